@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/FileOutput.h"
+
+namespace nyanso {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileOutputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("nyanso-fileoutput-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    static std::string Read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static void WriteText(const fs::path& p, const std::string& s) {
+        std::ofstream(p, std::ios::binary) << s;
+    }
+    std::size_t EntryCount() const {
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}));
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(FileOutputTest, ReplacingFileAppearsOnlyOnCommit) {
+    const fs::path target = dir_ / "a.png";
+    WriteText(target, "old");
+    {
+        ReplacingFile f(target.string());
+        f.Write("new content", 11);
+        EXPECT_EQ(Read(target), "old");
+        f.Commit();
+    }
+    EXPECT_EQ(Read(target), "new content");
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+TEST_F(FileOutputTest, ReplacingFileWithoutCommitLeavesOldFileAndNoLitter) {
+    const fs::path target = dir_ / "a.bmp";
+    WriteText(target, "old");
+    {
+        ReplacingFile f(target.string());
+        f.Write("partial", 7);
+    }
+    EXPECT_EQ(Read(target), "old");
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+TEST_F(FileOutputTest, FolderStandingAtThePathFailsTheCommit) {
+    const fs::path target = dir_ / "taken";
+    fs::create_directory(target);
+    ReplacingFile f(target.string());
+    f.Write("x", 1);
+    EXPECT_THROW(f.Commit(), FileError);
+}
+
+TEST_F(FileOutputTest, MissingFolderFailsWithTheReasonAndThePath) {
+    const std::string target = (dir_ / "missing" / "a.png").string();
+    try {
+        ReplacingFile f(target);
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.path(), target);
+        EXPECT_NE(std::string(e.what()).find("No such file or directory"), std::string::npos);
+    }
+    EXPECT_THROW(CreatedFile{target}, FileError);
+}
+
+TEST_F(FileOutputTest, FullDiskRaises) {
+    CreatedFile full("/dev/full");
+    const std::string block(4 << 20, 'x');
+    EXPECT_THROW(
+        {
+            full.Write(block.data(), block.size());
+            full.Close();
+        },
+        FileError);
+}
+
+TEST_F(FileOutputTest, CommittedFileGetsTheUsualPermissions) {
+    const fs::path target = dir_ / "perm.png";
+    ReplacingFile f(target.string());
+    f.Commit();
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+}
+
+}  // namespace
+}  // namespace nyanso
