@@ -1,0 +1,10 @@
+#include "platform/Messages.h"
+#include "toolz/FormToolz.h"
+
+namespace nyanso {
+
+void PumpMessages() {
+    ProcessMessages();
+}
+
+}  // namespace nyanso
