@@ -18,6 +18,8 @@ void BM_CreateGradientBitmap(benchmark::State& state) {
 BENCHMARK(BM_CreateGradientBitmap)
     ->Args({1920, 1080, 1})
     ->Args({1920, 1080, 0})
+    ->Args({8192, 8192, 1})
+    ->Args({8192, 8192, 0})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
