@@ -39,7 +39,7 @@ GradientRows::GradientRows(std::int32_t width, std::int32_t height, TColor start
 }
 
 GradientRows::Channels GradientRows::Band(std::int32_t i, std::int32_t divisor) const {
-    if (divisor == 0) {
+    if (divisor <= 0) {
         return start_;
     }
     return {start_.blue + Interp(i, end_.blue - start_.blue, divisor),

@@ -48,7 +48,7 @@ class GradientRows {
     struct Channels {
         std::int32_t blue, green, red;
     };
-    // The channels at position i of 0..divisor; the start colour when divisor is 0.
+    // The channels at position i of 0..divisor; the start colour when there is one band.
     Channels Band(std::int32_t i, std::int32_t divisor) const;
 
     std::int32_t width_;
