@@ -5,6 +5,8 @@
 // Reads answer their default on any failure; writes that fail are dropped.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "platform/Types.h"
 
@@ -20,5 +22,11 @@ void IniWriteBool(const UString& section, const UString& key, bool value);
 
 // The settings path for an executable path.
 UString SettingsPathFor(const UString& exeName);
+
+// A settings value read as a signed 32-bit number: leading blanks, an optional sign, then
+// decimal digits in the 32-bit range, or up to 32 bits of hexadecimal digits after "$",
+// "x", "X", "0x" or "0X" (taken as a 32-bit pattern, negated after a minus sign).
+// std::nullopt for anything else, the empty text among them.
+std::optional<std::int32_t> IniTextToInteger(std::u16string_view text);
 
 }  // namespace nyanso

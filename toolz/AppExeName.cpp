@@ -1,0 +1,10 @@
+#include "platform/ExePath.h"
+#include "toolz/Toolz.h"
+
+namespace nyanso {
+
+UString AppExeName() {
+    return ModuleFileName();
+}
+
+}  // namespace nyanso
