@@ -12,7 +12,7 @@ namespace nyanso {
 
 namespace {
 
-std::optional<UString> override;
+std::optional<UString> overridePath;
 
 std::string ReadExeLink() {
     std::string buffer(256, '\0');
@@ -41,22 +41,22 @@ std::string ReadExeLink() {
 }  // namespace
 
 UString ModuleFileName() {
-    if (override) {
-        return *override;
+    if (overridePath) {
+        return *overridePath;
     }
     return FromUtf8(ReadExeLink());
 }
 
 void SetModuleFileNameOverride(std::optional<UString> path) {
-    override = std::move(path);
+    overridePath = std::move(path);
 }
 
-ScopedModuleFileName::ScopedModuleFileName(const UString& path) : previous_(override) {
-    override = path;
+ScopedModuleFileName::ScopedModuleFileName(const UString& path) : previous_(overridePath) {
+    overridePath = path;
 }
 
 ScopedModuleFileName::~ScopedModuleFileName() {
-    override = previous_;
+    overridePath = previous_;
 }
 
 }  // namespace nyanso

@@ -166,7 +166,8 @@ void CheckValue(std::u16string_view value) {
 
 // The whole file; std::nullopt when there is none. Raises FileError when it cannot be read.
 std::optional<std::string> ReadWhole(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking, so that a pipe standing at the path cannot stop the program.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) {
             return std::nullopt;
@@ -183,6 +184,9 @@ std::optional<std::string> ReadWhole(const std::string& path) {
     }
     if (S_ISDIR(st.st_mode)) {
         throw FileError(EISDIR, path);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        throw FileError(EINVAL, path);
     }
     std::string content;
     char buffer[65536];
@@ -216,6 +220,17 @@ std::string FollowLink(const std::string& path) {
         }
     }
     return path;
+}
+
+// Makes the rename that put a file in place reach the disk.
+void SyncFolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 }  // namespace
@@ -311,14 +326,21 @@ void WriteProfileString(const std::string& path, std::u16string_view section,
     if (old && *old == content) {
         return;
     }
+    struct stat st {};
+    const bool replacing = old && ::stat(target.c_str(), &st) == 0;
+    // A file without any write permission is read-only for everyone, the administrator
+    // too: the rename below would otherwise replace it all the same.
+    if (replacing && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
+        throw FileError(EACCES, target);
+    }
     ReplacingFile file(target);
     file.Write(content.data(), content.size());
-    struct stat st {};
-    if (old && ::stat(target.c_str(), &st) == 0) {
+    if (replacing) {
         // The new file keeps the permissions of the one it replaces.
         ::chmod(file.temporaryPath().c_str(), st.st_mode & 07777);
     }
     file.Commit(true);
+    SyncFolderOf(target);
 }
 
 }  // namespace nyanso

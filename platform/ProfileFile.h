@@ -35,7 +35,8 @@ std::string SetProfileValue(std::string_view content, std::u16string_view sectio
                             std::u16string_view key, std::u16string_view value);
 
 // The value of `key` in `section` of the file at `path`, or `fallback` when the file or
-// the key is missing or the file cannot be read. The answer is cut to kProfileValueLimit
+// the key is missing or the file cannot be read (a folder or a pipe at the path among
+// others). The answer is cut to kProfileValueLimit
 // code units.
 UString ReadProfileString(const std::string& path, std::u16string_view section,
                           std::u16string_view key, std::u16string_view fallback);
@@ -43,7 +44,8 @@ UString ReadProfileString(const std::string& path, std::u16string_view section,
 // Sets `key` of `section` in the file at `path` to `value`, creating the file or the
 // section when missing. The new content is written beside the file and renamed into its
 // place, so that a failure at any point leaves the file as it was. Raises FileError when
-// the file cannot be read or replaced, std::invalid_argument as SetProfileValue.
+// the file cannot be read or replaced, or is read-only (no write permission for anyone,
+// or none for this user); std::invalid_argument as SetProfileValue.
 void WriteProfileString(const std::string& path, std::u16string_view section,
                         std::u16string_view key, std::u16string_view value);
 

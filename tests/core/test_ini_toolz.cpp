@@ -218,6 +218,23 @@ TEST_F(SettingsFileTest, NameTheFormatCannotHoldIsDroppedAndFileKept) {
     EXPECT_EQ(Read(SettingsFile()), "[Main]\nA=1\n");
 }
 
+TEST_F(SettingsFileTest, ReadOnlyFileIsLeftUnchanged) {
+    WriteText(SettingsFile(), "[Main]\nWidth=0031\n");
+    fs::permissions(SettingsFile(), fs::perms::owner_read | fs::perms::group_read);
+    IniWriteString(u"Main", u"Width", u"800");
+    IniWriteBool(u"Main", u"Horizontal", true);
+    EXPECT_EQ(Read(SettingsFile()), "[Main]\nWidth=0031\n");
+    EXPECT_EQ(IniReadString(u"Main", u"Width", u""), u"1");
+}
+
+TEST_F(SettingsFileTest, PipeAtTheSettingsPathNeitherBlocksNorIsReplaced) {
+    ASSERT_EQ(::mkfifo(SettingsFile().c_str(), 0666), 0);
+    EXPECT_EQ(IniReadString(u"Main", u"Width", u"1920"), u"1920");
+    IniWriteString(u"Main", u"Width", u"800");
+    EXPECT_TRUE(fs::is_fifo(SettingsFile()));
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
 TEST_F(SettingsFileTest, ReplacedFileKeepsItsPermissions) {
     WriteText(SettingsFile(), "[Main]\nA=1\n");
     fs::permissions(SettingsFile(), fs::perms::owner_read | fs::perms::owner_write);
