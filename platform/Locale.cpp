@@ -1,8 +1,5 @@
 #include "platform/Locale.h"
 
-#include <cstdlib>
-#include <string>
-
 #include "platform/LocaleName.h"
 
 namespace nyanso {

@@ -12,6 +12,7 @@
 #include "platform/ExePath.h"
 #include "platform/TextConvert.h"
 #include "toolz/INIToolz.h"
+#include "toolz/Toolz.h"
 
 namespace nyanso {
 namespace {
@@ -176,6 +177,16 @@ TEST_F(SettingsFileTest, ExecutableWithoutExtensionInDottedFolder) {
     PointExeAt(dir_ / "old.tools" / "draw");
     IniWriteBool(u"Main", u"Horizontal", true);
     EXPECT_EQ(Read(dir_ / "old.tools" / "draw.INI"), "[Main]\nHorizontal=1\n");
+}
+
+TEST_F(SettingsFileTest, PathLongerThan260CharactersWorks) {
+    const fs::path deep = dir_ / std::string(120, 'a') / std::string(120, 'b') / "folder";
+    fs::create_directories(deep);
+    PointExeAt(deep / "nyanso.bin");
+    ASSERT_GT(SettingsPathFor(AppExeName()).size(), 260u);
+    IniWriteInteger(u"Main", u"Format", 1);
+    EXPECT_EQ(Read(deep / "nyanso.INI"), "[Main]\nFormat=1\n");
+    EXPECT_EQ(IniReadInteger(u"Main", u"Format", 0), 1);
 }
 
 TEST_F(SettingsFileTest, FolderWhereTheFileShouldBeDropsWritesSilently) {
