@@ -1,0 +1,109 @@
+// nyanso-render: the gradient images of the window, from a script.
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/ProgressLine.h"
+#include "cli/Render.h"
+#include "cli/RenderOptions.h"
+#include "platform/CommandLine.h"
+#include "platform/FileOutput.h"
+#include "platform/NumberFormat.h"
+#include "platform/TextConvert.h"
+#include "toolz/SaveChecks.h"
+#include "toolz/Toolz.h"
+
+namespace {
+
+using namespace nyanso;
+
+constexpr int kExitWriteFailed = 1;
+constexpr int kExitBadInput = 2;
+
+void PrintLine(std::FILE* out, const std::string& text) {
+    std::fputs((text + "\n").c_str(), out);
+}
+
+int Render(const RenderRequest& request) {
+    std::optional<ProgressLine> bar;
+    if (!request.quiet && ::isatty(STDERR_FILENO)) {
+        bar.emplace(stderr);
+    }
+    const ProgressReport progress = [&bar](int percent) {
+        if (bar) {
+            bar->Show(percent);
+        }
+    };
+
+    std::uint32_t startTick = 0;
+    std::uint32_t stopTick = 0;
+    try {
+        if (request.output == "-") {
+            FdSink out(STDOUT_FILENO, "standard output", false);
+            startTick = TickCount();
+            RenderGradient(request, out, progress);
+            stopTick = TickCount();
+            out.Flush();
+        } else {
+            // The new file takes the place of an existing one only once it is complete.
+            ReplacingFile out(request.output);
+            startTick = TickCount();
+            RenderGradient(request, out, progress);
+            stopTick = TickCount();
+            out.Commit();
+        }
+    } catch (const std::exception& e) {
+        if (bar) {
+            bar->Clear();
+        }
+        PrintLine(stderr, ToUtf8(FailureMessage()) + " " + e.what());
+        return kExitWriteFailed;
+    }
+    if (bar) {
+        bar->Clear();
+    }
+    if (!request.quiet) {
+        PrintLine(stderr, ToUtf8(DoneMessage(ElapsedSecondsText(startTick, stopTick))));
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SetCommandLine(argc, argv);
+    InitNumberFormat();
+    // A closed pipe is a write failure like any other, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const ParsedArgs parsed = ParseRenderArgs(args);
+    switch (parsed.action) {
+        case RenderAction::Help:
+            std::fputs(RenderUsage().c_str(), stdout);
+            return 0;
+        case RenderAction::Version:
+            std::fputs(RenderVersion().c_str(), stdout);
+            return 0;
+        case RenderAction::Refuse:
+            PrintLine(stderr, "nyanso-render: " + ToUtf8(parsed.message));
+            if (parsed.usage) {
+                std::fputs(RenderUsage().c_str(), stderr);
+            }
+            return kExitBadInput;
+        case RenderAction::Render:
+            break;
+    }
+    if (parsed.request.output == "-" && ::isatty(STDOUT_FILENO)) {
+        PrintLine(stderr, "nyanso-render: standard output is a terminal; give a file name or "
+                          "send the output into a pipe");
+        return kExitBadInput;
+    }
+    return Render(parsed.request);
+}
