@@ -13,12 +13,14 @@ std::string ProgressLineText(int percent, int width) {
     line += "] ";
     const std::string number = std::to_string(clamped);
     line.append(3 - std::min<std::size_t>(3, number.size()), ' ');
-    line += number + " %";
+    line.append(number);
+    line.append(" %");
     return line;
 }
 
 void ProgressLine::Show(int percent) {
-    std::fputs(("\r" + ProgressLineText(percent, 40)).c_str(), out_);
+    std::fputc('\r', out_);
+    std::fputs(ProgressLineText(percent, 40).c_str(), out_);
     std::fflush(out_);
     shown_ = true;
 }

@@ -11,13 +11,13 @@ namespace nyanso {
 std::string ProgressLineText(int percent, int width);
 
 class ProgressLine {
-public:
+  public:
     explicit ProgressLine(std::FILE* terminal) : out_(terminal) {}
     void Show(int percent);
     // Removes the line, leaving the cursor at the start of an empty line.
     void Clear();
 
-private:
+  private:
     std::FILE* out_;
     bool shown_ = false;
 };

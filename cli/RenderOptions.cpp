@@ -39,7 +39,9 @@ std::optional<TColor> ParseColorText(const UString& text) {
     return HexToColor(text);
 }
 
-UString Quoted(const std::string& text) { return u"\"" + FromUtf8(text) + u"\""; }
+UString Quoted(const std::string& text) {
+    return u"\"" + FromUtf8(text) + u"\"";
+}
 
 ParsedArgs Refuse(UString message, bool usage) {
     ParsedArgs result;
@@ -103,10 +105,10 @@ ParsedArgs ParseRenderArgs(const std::vector<std::string>& args) {
             inlineValue = arg.substr(eq + 1);
         }
         if (!TakesValue(name) && inlineValue) {
-            return Refuse(PickText(swedish, u"Flaggan tar inget värde: ",
-                                   u"The option takes no value: ") +
-                              FromUtf8(name),
-                          true);
+            return Refuse(
+                PickText(swedish, u"Flaggan tar inget värde: ", u"The option takes no value: ") +
+                    FromUtf8(name),
+                true);
         }
         if (name == "--help" || name == "-h") {
             result.action = RenderAction::Help;
@@ -125,8 +127,7 @@ ParsedArgs ParseRenderArgs(const std::vector<std::string>& args) {
             continue;
         }
         if (!TakesValue(name)) {
-            return Refuse(PickText(swedish, u"Okänd flagga: ", u"Unknown option: ") +
-                              FromUtf8(arg),
+            return Refuse(PickText(swedish, u"Okänd flagga: ", u"Unknown option: ") + FromUtf8(arg),
                           true);
         }
         std::optional<std::string> value = inlineValue;
@@ -134,10 +135,10 @@ ParsedArgs ParseRenderArgs(const std::vector<std::string>& args) {
             value = args[++i];
         }
         if (!value) {
-            return Refuse(PickText(swedish, u"Flaggan saknar värde: ",
-                                   u"The option needs a value: ") +
-                              FromUtf8(name),
-                          true);
+            return Refuse(
+                PickText(swedish, u"Flaggan saknar värde: ", u"The option needs a value: ") +
+                    FromUtf8(name),
+                true);
         }
         if (name == "--width") {
             widthText = FromUtf8(*value);
@@ -173,8 +174,7 @@ ParsedArgs ParseRenderArgs(const std::vector<std::string>& args) {
         return Refuse(SizeCheckMessage(check), false);
     }
     if (!output) {
-        return Refuse(PickText(swedish, u"Ingen utfil angiven.", u"No output file given."),
-                      true);
+        return Refuse(PickText(swedish, u"Ingen utfil angiven.", u"No output file given."), true);
     }
     request.width = StrToIntSafe(widthText, 0);
     request.height = StrToIntSafe(heightText, 0);
@@ -202,6 +202,8 @@ std::string RenderUsage() {
            "OUTPUT               the file to write, or - for standard output\n";
 }
 
-std::string RenderVersion() { return "Nyanso 1.50\n"; }
+std::string RenderVersion() {
+    return "Nyanso 1.50\n";
+}
 
 }  // namespace nyanso

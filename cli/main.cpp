@@ -52,7 +52,7 @@ int Render(const RenderRequest& request) {
             out.Flush();
         } else {
             // The new file takes the place of an existing one only once it is complete.
-            ReplacingFile out(request.output);
+            OutputFile out(request.output);
             startTick = TickCount();
             RenderGradient(request, out, progress);
             stopTick = TickCount();
@@ -101,8 +101,9 @@ int main(int argc, char** argv) {
             break;
     }
     if (parsed.request.output == "-" && ::isatty(STDOUT_FILENO)) {
-        PrintLine(stderr, "nyanso-render: standard output is a terminal; give a file name or "
-                          "send the output into a pipe");
+        PrintLine(stderr,
+                  "nyanso-render: standard output is a terminal; give a file name or "
+                  "send the output into a pipe");
         return kExitBadInput;
     }
     return Render(parsed.request);

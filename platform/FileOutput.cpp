@@ -110,7 +110,8 @@ CreatedFile::CreatedFile(const std::string& path) : FdSink(CreateForWriting(path
 
 ReplacingFile::ReplacingFile(const std::string& path) : path_(path) {
     const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string folder =
+        slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (name.empty()) {
         throw FileError(EISDIR, path);
@@ -136,7 +137,9 @@ ReplacingFile::~ReplacingFile() {
     }
 }
 
-void ReplacingFile::Write(const void* data, std::size_t size) { sink_->Write(data, size); }
+void ReplacingFile::Write(const void* data, std::size_t size) {
+    sink_->Write(data, size);
+}
 
 void ReplacingFile::Commit(bool durable) {
     sink_->Flush();
@@ -153,6 +156,47 @@ void ReplacingFile::Commit(bool durable) {
         throw FileError(errno, path_);
     }
     committed_ = true;
+}
+
+namespace {
+
+bool IsSpecialFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
+int OpenExisting(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw FileError(errno, path);
+    }
+    return fd;
+}
+
+}  // namespace
+
+OutputFile::OutputFile(const std::string& path) {
+    if (IsSpecialFile(path)) {
+        direct_ = std::make_unique<FdSink>(OpenExisting(path), path, true);
+    } else {
+        replacing_ = std::make_unique<ReplacingFile>(path);
+    }
+}
+
+void OutputFile::Write(const void* data, std::size_t size) {
+    if (direct_) {
+        direct_->Write(data, size);
+    } else {
+        replacing_->Write(data, size);
+    }
+}
+
+void OutputFile::Commit(bool durable) {
+    if (direct_) {
+        direct_->Close();
+    } else {
+        replacing_->Commit(durable);
+    }
 }
 
 bool PathExists(const std::string& path) {

@@ -10,19 +10,19 @@ namespace nyanso {
 // A failure to create, write or put a file in place. what() is the system's reason
 // followed by the path, for example "No space left on device: /mnt/full/a.png".
 class FileError : public std::runtime_error {
-public:
+  public:
     FileError(int code, const std::string& path);
     int code() const { return code_; }
     const std::string& path() const { return path_; }
 
-private:
+  private:
     int code_;
     std::string path_;
 };
 
 // Somewhere bytes go, front to back. Failures raise FileError.
 class ByteSink {
-public:
+  public:
     virtual ~ByteSink() = default;
     virtual void Write(const void* data, std::size_t size) = 0;
 };
@@ -30,7 +30,7 @@ public:
 // Buffered writes to an open file descriptor. The descriptor is closed by the destructor
 // when the sink owns it.
 class FdSink : public ByteSink {
-public:
+  public:
     FdSink(int fd, std::string path, bool owned);
     ~FdSink() override;
     FdSink(const FdSink&) = delete;
@@ -45,7 +45,7 @@ public:
     // Closes the descriptor (when owned) after flushing; raises when either fails.
     void Close();
 
-private:
+  private:
     void WriteAll(const unsigned char* data, std::size_t size);
 
     int fd_;
@@ -57,7 +57,7 @@ private:
 
 // Creates the file at `path` (cut to length 0 when it exists) and writes it directly.
 class CreatedFile : public FdSink {
-public:
+  public:
     explicit CreatedFile(const std::string& path);
 };
 
@@ -65,7 +65,7 @@ public:
 // only when Commit() is called: until then, and whenever anything fails, a file already
 // at `path` stays as it was. Without Commit() the temporary file is removed.
 class ReplacingFile : public ByteSink {
-public:
+  public:
     explicit ReplacingFile(const std::string& path);
     ~ReplacingFile() override;
     ReplacingFile(const ReplacingFile&) = delete;
@@ -79,11 +79,26 @@ public:
 
     const std::string& temporaryPath() const { return tempPath_; }
 
-private:
+  private:
     std::string path_;
     std::string tempPath_;
     std::unique_ptr<FdSink> sink_;
     bool committed_ = false;
+};
+
+// The output of a save: a new regular file takes the place of `path` only once it is
+// complete (through ReplacingFile). A device or a named pipe already at `path` (/dev/null,
+// a FIFO) cannot be replaced and must not be: it is written directly.
+class OutputFile : public ByteSink {
+  public:
+    explicit OutputFile(const std::string& path);
+    void Write(const void* data, std::size_t size) override;
+    // Completes the output: the rename for a regular file, the last write for a device.
+    void Commit(bool durable = false);
+
+  private:
+    std::unique_ptr<ReplacingFile> replacing_;
+    std::unique_ptr<FdSink> direct_;
 };
 
 // True when something (a file or a folder) exists at `path`.

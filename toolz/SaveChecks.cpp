@@ -55,6 +55,8 @@ UString DoneMessage(const UString& seconds) {
                     u"Done! That took " + seconds + u" second(s).");
 }
 
-UString FailureMessage() { return PickText(IsSwedish(), u"Något gick snett.", u"Something went wrong."); }
+UString FailureMessage() {
+    return PickText(IsSwedish(), u"Något gick snett.", u"Something went wrong.");
+}
 
 }  // namespace nyanso

@@ -12,9 +12,9 @@ namespace nyanso {
 
 enum class SizeCheck {
     Ok,
-    WidthNotInteger,   // empty, or not all digits
+    WidthNotInteger,  // empty, or not all digits
     HeightNotInteger,
-    WidthOutOfRange,   // below 1 or above 8192 (or beyond the 32-bit range)
+    WidthOutOfRange,  // below 1 or above 8192 (or beyond the 32-bit range)
     HeightOutOfRange,
 };
 

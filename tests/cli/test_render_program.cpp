@@ -1,0 +1,268 @@
+// The built nyanso-render run as a script would run it.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "imagefiles/BmpWriter.h"
+#include "imagefiles/PngWriter.h"
+#include "tests/cli/MemorySink.h"
+#include "toolz/FormToolz.h"
+
+extern char** environ;
+
+namespace nyanso {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const fs::path& p, const std::string& s) {
+    std::ofstream(p, std::ios::binary) << s;
+}
+
+class RenderProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("nyanso-render-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs the program with the arguments and the locale; standard output and error go to
+    // files, so nothing can fill a pipe and stall.
+    RunResult Run(std::vector<std::string> args, const std::string& locale = "en_US.UTF-8") {
+        const fs::path out = dir_ / "stdout";
+        const fs::path err = dir_ / "stderr";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        args.insert(args.begin(), NYANSO_RENDER_PATH);
+        std::vector<char*> argv;
+        for (std::string& a : args) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        std::vector<std::string> envStrings = {"LC_ALL=" + locale, "PATH=/usr/bin:/bin"};
+        std::vector<char*> envp;
+        for (std::string& e : envStrings) {
+            envp.push_back(e.data());
+        }
+        envp.push_back(nullptr);
+        pid_t pid = 0;
+        RunResult result;
+        if (posix_spawn(&pid, NYANSO_RENDER_PATH, &actions, nullptr, argv.data(), envp.data()) ==
+            0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        result.out = ReadFile(out);
+        result.err = ReadFile(err);
+        fs::remove(out);
+        fs::remove(err);
+        return result;
+    }
+
+    std::size_t EntryCount() const {
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}));
+    }
+
+    fs::path dir_;
+};
+
+std::string WindowPng(std::int32_t w, std::int32_t h, TColor s, TColor e, bool horizontal) {
+    const auto bitmap = CreateGradientBitmap(0, w, h, s, e, horizontal);
+    MemorySink sink;
+    WritePng(sink, *bitmap, w, h);
+    return sink.bytes;
+}
+
+std::string WindowBmp(std::int32_t w, std::int32_t h, TColor s, TColor e, bool horizontal) {
+    const auto bitmap = CreateGradientBitmap(0, w, h, s, e, horizontal);
+    MemorySink sink;
+    WriteBmp(sink, *bitmap);
+    return sink.bytes;
+}
+
+TEST_F(RenderProgramTest, WritesThePngAndReportsTheTime) {
+    const fs::path out = dir_ / "a.png";
+    const RunResult r =
+        Run({"--width", "64", "--height", "48", "--start", "#ff8000", out.string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadFile(out), WindowPng(64, 48, 0x000080FF, 0, true));
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_TRUE(r.err.starts_with("Done! That took 0.")) << r.err;
+    EXPECT_TRUE(r.err.ends_with(" second(s).\n")) << r.err;
+}
+
+TEST_F(RenderProgramTest, SwedishDoneMessageWithTheLocalesComma) {
+    const fs::path out = dir_ / "a.bmp";
+    const RunResult r = Run({"--width", "5", "--height", "3", out.string()}, "sv_SE.UTF-8");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.err.starts_with("Klart! Det tog 0,")) << r.err;
+    EXPECT_EQ(ReadFile(out), WindowBmp(5, 3, 0x00FF0000, 0, true));
+}
+
+TEST_F(RenderProgramTest, QuietPrintsNothing) {
+    const RunResult r = Run({"--quiet", "--vertical", "--width", "9", (dir_ / "q.bmp").string()});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(ReadFile(dir_ / "q.bmp"), WindowBmp(9, 1080, 0x00FF0000, 0, false));
+}
+
+TEST_F(RenderProgramTest, StandardOutputCarriesTheImage) {
+    const RunResult png = Run({"-q", "--width", "30", "--height", "20", "--vertical", "-"});
+    EXPECT_EQ(png.status, 0);
+    EXPECT_EQ(png.out, WindowPng(30, 20, 0x00FF0000, 0, false));
+    const RunResult bmp = Run({"-q", "--format", "bmp", "--width", "3", "--height", "2", "-"});
+    EXPECT_EQ(bmp.status, 0);
+    EXPECT_EQ(bmp.out, WindowBmp(3, 2, 0x00FF0000, 0, true));
+}
+
+TEST_F(RenderProgramTest, ReplacesAnExistingFileWithTheCompleteNewOne) {
+    const fs::path out = dir_ / "old.png";
+    WriteFile(out, "previous content");
+    EXPECT_EQ(Run({"-q", "--width", "4", "--height", "4", out.string()}).status, 0);
+    EXPECT_EQ(ReadFile(out), WindowPng(4, 4, 0x00FF0000, 0, true));
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+struct RefusalCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* firstLine;
+};
+
+class RenderRefusalTest : public RenderProgramTest,
+                          public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RenderRefusalTest, ExitsWithTwoAndWritesNothing) {
+    std::vector<std::string> args = GetParam().args;
+    for (std::string& a : args) {
+        if (a == "OUT") {
+            a = (dir_ / "never.png").string();
+        }
+    }
+    const RunResult r = Run(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), GetParam().firstLine);
+    EXPECT_EQ(EntryCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderRefusalTest,
+    ::testing::Values(
+        RefusalCase{"WidthNotAnInteger",
+                    {"--width", "12a", "OUT"},
+                    "nyanso-render: Enter an integer for the width."},
+        RefusalCase{"HeightOutOfRange",
+                    {"--height", "8193", "OUT"},
+                    "nyanso-render: Enter a value between 1 and 8192 for the height."},
+        RefusalCase{"BadColour",
+                    {"--start", "blue", "OUT"},
+                    "nyanso-render: --start: expected a colour as #RRGGBB, not \"blue\""},
+        RefusalCase{
+            "UnknownOption", {"--size", "3", "OUT"}, "nyanso-render: Unknown option: --size"},
+        RefusalCase{"MissingOutput", {"--width", "3"}, "nyanso-render: No output file given."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderProgramTest, SwedishRefusal) {
+    const RunResult r = Run({"/SWEDISH", "--width", "", "x.png"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "nyanso-render: Ange ett heltal för bredden.\n");
+}
+
+TEST_F(RenderProgramTest, HelpAndVersionGoToStandardOutput) {
+    const RunResult help = Run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: nyanso-render [options] OUTPUT\n"));
+    const RunResult version = Run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "Nyanso 1.50\n");
+}
+
+struct WriteFailureCase {
+    const char* name;
+    const char* target;  // relative to the test folder, or an absolute path
+    const char* reason;
+};
+
+class RenderWriteFailureTest : public RenderProgramTest,
+                               public ::testing::WithParamInterface<WriteFailureCase> {};
+
+TEST_P(RenderWriteFailureTest, ExitsWithOneNamesTheReasonAndLeavesNoFile) {
+    WriteFile(dir_ / "regular", "a file, not a folder");
+    fs::create_directory(dir_ / "folder.png");
+    const std::string target = GetParam().target[0] == '/' ? std::string(GetParam().target)
+                                                           : (dir_ / GetParam().target).string();
+    const std::size_t before = EntryCount();
+    const RunResult r = Run({"-q", "--width", "8", "--height", "8", target});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "Something went wrong. " + std::string(GetParam().reason) + ": " + target + "\n");
+    EXPECT_EQ(EntryCount(), before);
+    EXPECT_EQ(ReadFile(dir_ / "regular"), "a file, not a folder");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderWriteFailureTest,
+    ::testing::Values(WriteFailureCase{"MissingFolder", "missing/a.png",
+                                       "No such file or directory"},
+                      WriteFailureCase{"PathThroughAFile", "regular/a.png", "Not a directory"},
+                      WriteFailureCase{"FolderAtThePath", "folder.png", "Is a directory"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderProgramTest, FullDiskFails) {
+    // /dev/full is written in place, never replaced; every write fails with "no space".
+    const RunResult r = Run({"-q", "--width", "512", "--height", "512", "/dev/full"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Something went wrong. No space left on device: /dev/full\n");
+    struct stat st {};
+    ASSERT_EQ(::stat("/dev/full", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+TEST_F(RenderProgramTest, FullDiskOnStandardOutputFails) {
+    setenv("LC_ALL", "en_US.UTF-8", 1);
+    const std::string command = std::string(NYANSO_RENDER_PATH) +
+                                " -q --width 512 --height 512 - > /dev/full 2> " +
+                                (dir_ / "err").string();
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(ReadFile(dir_ / "err"),
+              "Something went wrong. No space left on device: standard output\n");
+}
+
+}  // namespace
+}  // namespace nyanso
