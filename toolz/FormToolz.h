@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/Bitmap.h"
+#include "platform/Canvas.h"
 #include "platform/Messages.h"
 #include "platform/Types.h"
 
@@ -55,5 +56,30 @@ void PumpMessages();
 
 void BusyCursorOn();
 void BusyCursorOff();
+
+// ---- Bevels -----------------------------------------------------------------------------
+// Lines of one pixel on the window's canvas. Raised: top and left light, bottom and right
+// dark; sunken the reverse. The top-left corner pixel takes the first colour drawn, the
+// other three corners the second.
+
+// A rectangle inset `offset` pixels from the edges of the client area.
+void DrawFormBevel(TWindowCanvas& window, bool raised, std::int32_t offset, TColor light,
+                   TColor dark);
+// A one-colour rectangle around the control, `offset` pixels away from it (0: touching).
+void DrawControlFrame(TWindowCanvas& window, const TControlBounds& control, TColor color,
+                      std::int32_t offset);
+// The rectangle of DrawControlFrame, raised or sunken.
+void DrawControlBevel(TWindowCanvas& window, const TControlBounds& control, bool raised,
+                      std::int32_t offset, TColor light, TColor dark);
+// A dark line and a light one beside it: below it when horizontal, else to its right.
+void DrawEtchedLine(TWindowCanvas& window, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                    std::int32_t y2, bool horizontal, TColor light, TColor dark);
+
+// The same with light and dark made from the window's colour and `amount`.
+void FormBevel(TWindowCanvas& window, bool raised, std::int32_t offset, std::int32_t amount);
+void ControlBevel(TWindowCanvas& window, const TControlBounds& control, bool raised,
+                  std::int32_t offset, std::int32_t amount);
+void EtchedLine(TWindowCanvas& window, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                std::int32_t y2, bool horizontal, std::int32_t amount);
 
 }  // namespace nyanso

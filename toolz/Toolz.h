@@ -30,6 +30,10 @@ std::int64_t ScaleRound(std::int64_t part, std::int64_t whole, std::int64_t scal
 // Decimal digits with a leading "-" when negative, no grouping.
 UString IntToText(std::int32_t value);
 
+// The primary screen's width and height in pixels; 0 when there is no screen.
+std::int32_t ScreenWidthPx();
+std::int32_t ScreenHeightPx();
+
 // The value of a decimal text in the signed 32-bit range; `fallback` otherwise.
 std::int32_t StrToIntSafe(std::u16string_view text, std::int32_t fallback);
 
