@@ -1,0 +1,114 @@
+#pragma once
+
+// The program's one window: size and colour inputs, the format, the direction, the Save
+// button, the progress bar and the painted decoration.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <cstdint>
+
+#include "platform/Canvas.h"
+#include "platform/Dialogs.h"
+#include "platform/Types.h"
+#include "ui/Edit.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/Shape.h"
+
+namespace nyanso {
+
+// The percentage the progress bar drew last.
+extern std::int32_t LastDrawnPercent;
+
+class TfrmMain;
+// The main window while it exists.
+extern TfrmMain* frmMain;
+
+class TfrmMain : public QMainWindow {
+  public:
+    // Builds every control with its designed properties, then runs FormCreate.
+    TfrmMain();
+    // Runs FormDestroy while every control still exists.
+    ~TfrmMain() override;
+
+    // The handle the core posts progress to and owns message boxes with.
+    HWND Handle() const { return handle_; }
+    // The window's background colour: the button face.
+    TColor Color = static_cast<TColor>(0xFF00000F);
+
+    QMenuBar* mnuMain = nullptr;
+    QMenu* mnuMainFile = nullptr;
+    QAction* mnuMainFileQuit = nullptr;
+    QMenu* mnuMainHelp = nullptr;
+    QAction* mnuMainHelpAbout = nullptr;
+    TLabel* lblWidth = nullptr;
+    TEdit* txtWidth = nullptr;
+    TLabel* lblTimes = nullptr;
+    TEdit* txtHeight = nullptr;
+    TLabel* lblHeight = nullptr;
+    TLabel* lblStartColor = nullptr;
+    TEdit* txtStartColor = nullptr;
+    TLabel* lblTo = nullptr;
+    TLabel* lblEndColor = nullptr;
+    TEdit* txtEndColor = nullptr;
+    TShape* ShapeStartColor = nullptr;
+    TShape* ShapeEndColor = nullptr;
+    QCheckBox* cbHorizontal = nullptr;
+    QPushButton* btnSave = nullptr;
+    TSaveDialog sdSaveDialog;
+    TColorDialog cdColorDialog;
+    QComboBox* cbFormat = nullptr;
+    TImage* ImageProgress = nullptr;
+
+    // The client area: everything below the menu bar, where the controls sit.
+    QWidget* ClientArea() const { return client_; }
+
+    // Event handlers.
+    void FormCreate();
+    void FormDestroy();
+    void FormPaint();
+    void btnSaveClick();
+    void mnuMainFileQuitClick();
+    void mnuMainHelpAboutClick();
+    void ShapeStartColorMouseDown(Qt::MouseButton button);
+    void ShapeStartColorMouseEnter();
+    void ShapeStartColorMouseLeave();
+    void ShapeEndColorMouseDown(Qt::MouseButton button);
+    void ShapeEndColorMouseEnter();
+    void ShapeEndColorMouseLeave();
+    void txtStartColorChange();
+    void txtEndColorChange();
+    void txtStartColorKeyDown(int& key, TShiftState shift);
+    void txtEndColorKeyDown(int& key, TShiftState shift);
+
+    // The handler of WM_PROGRESS: the percentage in wParam, lParam 0.
+    void WMProgress(WPARAM wParam, LPARAM lParam);
+
+    // Draws the decoration of the client area on a canvas of its size.
+    void PaintDecoration(TWindowCanvas& canvas) const;
+
+  protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void CreateComponents();
+    void PutEnglishTexts();
+    void DrawProgress(TImage& image);
+    void RunColorDialog(TShape& swatch, TEdit& edit);
+    static void ApplyColorText(const TEdit& edit, TShape& swatch);
+
+    HWND handle_ = 0;
+    QWidget* client_ = nullptr;
+    bool centred_ = false;
+};
+
+// The bounds of a control within its parent.
+TControlBounds BoundsOf(const QWidget& control);
+
+}  // namespace nyanso

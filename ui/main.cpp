@@ -1,0 +1,27 @@
+// The program: the application's title, the window, the message loop, and the window
+// destroyed (its settings stored) once the loop has ended.
+
+#include <QApplication>
+#include <QIcon>
+#include <memory>
+
+#include "platform/CommandLine.h"
+#include "platform/qt/QtPlatform.h"
+#include "ui/AppIcon.h"
+#include "ui/Application.h"
+#include "ui/Main.h"
+
+int main(int argc, char** argv) {
+    nyanso::SetCommandLine(argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("nyanso"));
+    QApplication::setWindowIcon(nyanso::AppIcon());
+    nyanso::InstallQtPlatform();
+    nyanso::SetApplicationTitle(u"Nyanso 1.50");
+
+    auto window = std::make_unique<nyanso::TfrmMain>();
+    window->show();
+    const int result = QApplication::exec();
+    window.reset();
+    return result;
+}
