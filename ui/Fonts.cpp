@@ -7,7 +7,7 @@ namespace nyanso {
 QFont WindowFont(int pixels) {
     QFont font;
     font.setFamilies(QStringList{QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
+                                 QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     return font;
@@ -16,7 +16,7 @@ QFont WindowFont(int pixels) {
 QFont MonospaceFont(int pixels) {
     QFont font;
     font.setFamilies(QStringList{QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono"),
-                      QStringLiteral("Liberation Mono")});
+                                 QStringLiteral("Liberation Mono")});
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     font.setPixelSize(pixels);
