@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -117,6 +118,26 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+TfrmMain::TCloseDeferral::TCloseDeferral(TfrmMain& form) : form_(form) {
+    ++form_.closeDeferrals_;
+}
+
+TfrmMain::TCloseDeferral::~TCloseDeferral() {
+    if (--form_.closeDeferrals_ == 0 && form_.closeRequested_) {
+        form_.closeRequested_ = false;
+        form_.close();
+    }
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (closeDeferrals_ > 0) {
+        closeRequested_ = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {

@@ -91,10 +91,25 @@ class TfrmMain : public QMainWindow {
     // Draws the decoration of the client area on a canvas of its size.
     void PaintDecoration(TWindowCanvas& canvas) const;
 
+    // While one of these lives, as it does for the length of a save, closing the window
+    // (Quit, Ctrl+Q, the close button, Alt+F4) only marks that the program is to end: the
+    // window stays, and closes once the last of these is gone.
+    class TCloseDeferral {
+      public:
+        explicit TCloseDeferral(TfrmMain& form);
+        ~TCloseDeferral();
+        TCloseDeferral(const TCloseDeferral&) = delete;
+        TCloseDeferral& operator=(const TCloseDeferral&) = delete;
+
+      private:
+        TfrmMain& form_;
+    };
+
   protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void CreateComponents();
@@ -106,6 +121,8 @@ class TfrmMain : public QMainWindow {
     HWND handle_ = 0;
     QWidget* client_ = nullptr;
     bool centred_ = false;
+    int closeDeferrals_ = 0;
+    bool closeRequested_ = false;
 };
 
 // The bounds of a control within its parent.

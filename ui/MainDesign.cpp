@@ -138,7 +138,11 @@ void TfrmMain::CreateComponents() {
 
     // Handlers are bound once the designed values are in, as the window definition binds
     // them after reading its properties.
-    connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
+    // A save runs nested message handling; closing the window meanwhile waits for its end.
+    connect(btnSave, &QPushButton::clicked, this, [this] {
+        TCloseDeferral saving(*this);
+        btnSaveClick();
+    });
     ShapeStartColor->OnMouseDown = [this](Qt::MouseButton b) { ShapeStartColorMouseDown(b); };
     ShapeStartColor->OnMouseEnter = [this] { ShapeStartColorMouseEnter(); };
     ShapeStartColor->OnMouseLeave = [this] { ShapeStartColorMouseLeave(); };

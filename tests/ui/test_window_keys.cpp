@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 
 #include "WindowFixture.h"
+#include "toolz/FormToolz.h"
 
 namespace nyanso::uitest {
 namespace {
@@ -94,6 +95,25 @@ TEST_F(WindowTest, QuitFromTheMenuClosesTheWindow) {
     TfrmMain& form = OpenShown();
     form.mnuMainFileQuit->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&form] { return !form.isVisible(); }));
+}
+
+TEST_F(WindowTest, ClosingWhileASaveRunsWaitsForTheSaveToEnd) {
+    TfrmMain& form = OpenShown();
+    {
+        TfrmMain::TCloseDeferral saving(form);
+        form.mnuMainFileQuitClick();
+        QTest::keyClick(form.txtWidth, Qt::Key_Q, Qt::ControlModifier);
+        form.close();
+        PumpMessages();
+        EXPECT_TRUE(form.isVisible());
+    }
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(WindowTest, ASaveWithoutQuitLeavesTheWindowOpen) {
+    TfrmMain& form = OpenShown();
+    QTest::mouseClick(form.btnSave, Qt::LeftButton);
+    EXPECT_TRUE(form.isVisible());
 }
 
 TEST_F(WindowTest, TheWindowIsCentredWhenFirstShown) {
