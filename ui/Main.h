@@ -13,6 +13,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
+#include "platform/SysColors.h"
 #include "platform/Types.h"
 #include "ui/Edit.h"
 #include "ui/Image.h"
@@ -38,7 +39,7 @@ class TfrmMain : public QMainWindow {
     // The handle the core posts progress to and owns message boxes with.
     HWND Handle() const { return handle_; }
     // The window's background colour: the button face.
-    TColor Color = static_cast<TColor>(0xFF00000F);
+    TColor Color = clBtnFace;
 
     QMenuBar* mnuMain = nullptr;
     QMenu* mnuMainFile = nullptr;

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     nyanso::SetCommandLine(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nyanso"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("nyanso"));
     QApplication::setWindowIcon(nyanso::AppIcon());
     nyanso::InstallQtPlatform();
     nyanso::SetApplicationTitle(u"Nyanso 1.50");
