@@ -1,0 +1,82 @@
+#pragma once
+
+// What the benchmarks compare against: the cost of the work that cannot be avoided,
+// measured in the same run as the code under test. The machines are shared and noisy, so
+// a figure on its own says little; its ratio to a floor taken moments before or after
+// says how much we add.
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Bitmap.h"
+
+namespace nyanso::bench {
+
+using Task = std::function<void()>;
+
+// One way of doing the unavoidable work; the floor is the fastest of them. A floor with
+// `samples` above 0 is not run beside the subject but that many times after the loop: one
+// that disturbs what runs next (small pages break up the huge ones the next allocation
+// wants) would otherwise slow down the subject and the other floors.
+struct Floor {
+    std::string name;
+    Task run;
+    int samples = 0;
+};
+
+// Runs the subject and every floor once per iteration, alternating which goes first, and
+// reports the subject's time as the benchmark's (use UseManualTime()). Counters: each
+// floor's mean time in milliseconds ("<name>_ms"), "floor_ms" for the fastest floor and
+// "ratio", the subject's mean time over that floor's.
+void MeasureBesideFloor(benchmark::State& state, const Task& subject,
+                        const std::vector<Floor>& floors);
+
+// Fresh memory, written once: `size` bytes from malloc (allocations this large always come
+// straight from the kernel in these benchmarks), every byte written, released.
+void WriteFreshMallocMemory(std::size_t size);
+
+// The same through an anonymous mapping advised for huge pages.
+void WriteFreshHugePageMemory(std::size_t size);
+
+// Both of the above, as the floor of obtaining and filling `size` bytes.
+std::vector<Floor> FreshMemoryFloors(std::size_t size);
+
+// The scanlines a PNG encoder feeds its compressor for `bitmap`: each row Sub-filtered
+// behind its filter-type byte, top row first.
+std::vector<std::uint8_t> FilteredScanlines(const TBitmap& bitmap);
+
+// zlib's deflate alone, with the PNG writer's settings, over `size` bytes already in
+// memory, into a 65535-byte buffer that is thrown away whenever it fills. Answers the
+// length of the compressed stream.
+std::size_t DeflateOnly(const std::uint8_t* data, std::size_t size);
+
+// Writes `size` bytes to a new file at `path` (cut to length 0 when it exists) in blocks
+// of 8 MiB from one buffer, and closes it.
+void WriteLargeBlocks(const std::string& path, std::size_t size);
+
+// A folder for the benchmark's files: $NYANSO_BENCH_DIR, else the temporary folder.
+std::string BenchFolder();
+
+// A file name in BenchFolder(), unique to this process, removed when the object goes.
+class BenchFile {
+  public:
+    explicit BenchFile(const std::string& name);
+    ~BenchFile();
+    BenchFile(const BenchFile&) = delete;
+    BenchFile& operator=(const BenchFile&) = delete;
+    const std::string& Path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+// A gradient bitmap for arguments (width, height, horizontal 1 or vertical 0).
+std::unique_ptr<TBitmap> BenchGradient(const benchmark::State& state);
+
+}  // namespace nyanso::bench

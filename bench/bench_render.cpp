@@ -1,0 +1,72 @@
+// The headless renderer's streamed files beside the same floors as the writers: it never
+// holds the image, so its floor is the compressor or the disk alone.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/Floors.h"
+#include "cli/Render.h"
+#include "imagefiles/BmpWriter.h"
+#include "platform/FileOutput.h"
+
+namespace nyanso::bench {
+namespace {
+
+RenderRequest Request(const benchmark::State& state, ImageFormat format) {
+    RenderRequest request;
+    request.width = static_cast<std::int32_t>(state.range(0));
+    request.height = static_cast<std::int32_t>(state.range(1));
+    request.horizontal = state.range(2) != 0;
+    request.format = format;
+    request.quiet = true;
+    return request;
+}
+
+void Render(const RenderRequest& request, const std::string& path) {
+    OutputFile out(path);
+    RenderGradient(request, out, ProgressReport());
+    out.Commit();
+}
+
+// Arguments: width, height, horizontal bands (1) or vertical bands (0).
+void BM_RenderPng(benchmark::State& state) {
+    const RenderRequest request = Request(state, ImageFormat::Png);
+    const std::vector<std::uint8_t> scanlines = FilteredScanlines(*BenchGradient(state));
+    const BenchFile file("render.png");
+    MeasureBesideFloor(state, [&] { Render(request, file.Path()); },
+                       {{"deflate", [&] { DeflateOnly(scanlines.data(), scanlines.size()); }}});
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(scanlines.size()));
+}
+
+void BM_RenderBmp(benchmark::State& state) {
+    const RenderRequest request = Request(state, ImageFormat::Bmp);
+    const BenchFile file("render.bmp");
+    const BenchFile floorFile("floor.bmp");
+    const std::size_t size =
+        kBmpHeaderSize + RowStride(request.width) * static_cast<std::size_t>(request.height);
+    MeasureBesideFloor(state, [&] { Render(request, file.Path()); },
+                       {{"write", [&] { WriteLargeBlocks(floorFile.Path(), size); }}});
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+}
+
+BENCHMARK(BM_RenderPng)
+    ->ArgNames({"w", "h", "horizontal"})
+    ->Args({1920, 1080, 1})
+    ->Args({1920, 1080, 0})
+    ->Args({8192, 8192, 1})
+    ->Args({8192, 8192, 0})
+    ->UseManualTime()
+    ->MinTime(1.0)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_RenderBmp)
+    ->ArgNames({"w", "h", "horizontal"})
+    ->Args({1920, 1080, 1})
+    ->Args({1920, 1080, 0})
+    ->Args({8192, 8192, 1})
+    ->Args({8192, 8192, 0})
+    ->UseManualTime()
+    ->MinTime(1.0)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace nyanso::bench
