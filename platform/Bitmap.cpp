@@ -1,9 +1,9 @@
 #include "platform/Bitmap.h"
 
-#include <sys/mman.h>
-
 #include <limits>
 #include <utility>
+
+#include "platform/FreshMemory.h"
 
 namespace nyanso {
 
@@ -11,28 +11,21 @@ namespace {
 
 thread_local bool allocFails = false;
 
-// Large blocks come straight from the kernel, already zeroed; huge pages cut the
-// number of page faults when the pixels are first written.
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
-
 std::uint8_t* AllocatePixels(std::size_t size) {
     if (allocFails) {
         throw BitmapAllocError();
     }
-    void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) {
+    // Large blocks come straight from the kernel, already zeroed, in huge pages where the
+    // system has them: the page faults of the first write are most of a generator run.
+    std::uint8_t* bits = MapFreshMemory(size);
+    if (bits == nullptr) {
         throw BitmapAllocError();
     }
-    if (size >= kHugePage) {
-        madvise(p, size, MADV_HUGEPAGE);
-    }
-    return static_cast<std::uint8_t*>(p);
+    return bits;
 }
 
 void ReleasePixels(std::uint8_t* bits, std::size_t size) noexcept {
-    if (bits != nullptr) {
-        munmap(bits, size);
-    }
+    UnmapFreshMemory(bits, size);
 }
 
 }  // namespace
@@ -44,7 +37,9 @@ std::size_t RowStride(int width) {
     return ((static_cast<std::size_t>(width) * 24 + 31) / 32) * 4;
 }
 
-TBitmap::~TBitmap() { Clear(); }
+TBitmap::~TBitmap() {
+    Clear();
+}
 
 void TBitmap::Clear() noexcept {
     ReleasePixels(bits_, size_);
@@ -89,8 +84,12 @@ void TBitmap::TakeOver(TBitmap& other) noexcept {
     height_ = std::exchange(other.height_, 0);
 }
 
-ScopedBitmapAllocFailure::ScopedBitmapAllocFailure() : previous_(allocFails) { allocFails = true; }
+ScopedBitmapAllocFailure::ScopedBitmapAllocFailure() : previous_(allocFails) {
+    allocFails = true;
+}
 
-ScopedBitmapAllocFailure::~ScopedBitmapAllocFailure() { allocFails = previous_; }
+ScopedBitmapAllocFailure::~ScopedBitmapAllocFailure() {
+    allocFails = previous_;
+}
 
 }  // namespace nyanso
