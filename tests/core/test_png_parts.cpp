@@ -71,5 +71,40 @@ TEST(PngFilterTest, OnePixelRow) {
     EXPECT_EQ(Filtered({7, 8, 9}), (Bytes{1, 9, 8, 7}));
 }
 
+// The filter works on several pixels at a time where the processor allows; every width,
+// whatever is left over at the end of the row, must give what the definition gives, and
+// nothing may be written past the scanline.
+class PngFilterWidthTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(PngFilterWidthTest, NoisyRowMatchesTheDefinitionAndStaysInItsScanline) {
+    const int width = GetParam();
+    Bytes row(3 * static_cast<std::size_t>(width));
+    std::uint32_t seed = 12345u + static_cast<std::uint32_t>(width);
+    for (auto& b : row) {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<std::uint8_t>(seed >> 16);
+    }
+    Bytes expected = {1};
+    for (int x = 0; x < width; ++x) {
+        for (int channel : {2, 1, 0}) {  // red, green, blue
+            const int left = x > 0 ? row[3 * (x - 1) + channel] : 0;
+            expected.push_back(static_cast<std::uint8_t>(row[3 * x + channel] - left));
+        }
+    }
+    constexpr std::uint8_t kGuard = 0xEE;
+    Bytes out(FilteredScanlineSize(width) + 16, kGuard);
+    FilterSubScanline(row.data(), width, out.data());
+    EXPECT_EQ(Bytes(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+              expected);
+    EXPECT_EQ(Bytes(out.begin() + static_cast<std::ptrdiff_t>(expected.size()), out.end()),
+              Bytes(16, kGuard));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, PngFilterWidthTest,
+                         ::testing::Values(2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 17, 1920, 8191),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Width" + std::to_string(info.param);
+                         });
+
 }  // namespace
 }  // namespace nyanso
