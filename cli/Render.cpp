@@ -1,10 +1,12 @@
 #include "cli/Render.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "imagefiles/BmpWriter.h"
 #include "imagefiles/PngEncoder.h"
 #include "platform/Bitmap.h"
+#include "platform/FreshMemory.h"
 #include "toolz/GradientRows.h"
 
 namespace nyanso {
@@ -54,17 +56,32 @@ void StreamPng(const GradientRows& rows, ByteSink& sink, ProgressSteps& progress
     encoder.Finish();
 }
 
-// A BMP stores the bottom row first, so the rows are made in that order.
+// Rows go to the file in blocks of about this many bytes: few large writes, from memory
+// that costs one page fault.
+constexpr std::size_t kBmpBlockBytes = std::size_t{2} << 20;
+
+// A BMP stores the bottom row first, so the rows are made in that order, a block of them
+// at a time. When all rows are equal the block is filled once and written again and again.
 void StreamBmp(const GradientRows& rows, ByteSink& sink, ProgressSteps& progress) {
     const auto header = BmpHeaderBytes(rows.Width(), rows.Height());
     sink.Write(header.data(), header.size());
-    std::vector<std::uint8_t> row(RowStride(rows.Width()), 0);  // padding stays zero
+    const std::size_t stride = RowStride(rows.Width());
+    const auto height = static_cast<std::size_t>(rows.Height());
+    const std::size_t blockRows =
+        std::min(height, std::max<std::size_t>(1, kBmpBlockBytes / stride));
+    FreshBuffer block(blockRows * stride);  // zeroed: the padding stays zero
+    bool blockFilled = false;
+    std::size_t inBlock = 0;
     for (std::int32_t step = 0; step < rows.Height(); ++step) {
         progress.BeforeRow(step);
-        if (step == 0 || !rows.RowsAreEqual()) {
-            rows.FillRow(rows.Height() - 1 - step, row.data());
+        if (!blockFilled) {
+            rows.FillRow(rows.Height() - 1 - step, block.data() + inBlock * stride);
         }
-        sink.Write(row.data(), row.size());
+        if (++inBlock == blockRows || step == rows.Height() - 1) {
+            sink.Write(block.data(), inBlock * stride);
+            blockFilled = rows.RowsAreEqual();
+            inBlock = 0;
+        }
     }
 }
 
