@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,7 +15,11 @@ namespace nyanso {
 
 namespace {
 
-constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+// Small writes gather in a buffer; a write of kDirectWrite bytes or more goes to the system
+// as it is, together with whatever is buffered. The buffer is small enough to come from
+// the heap rather than from a mapping of its own.
+constexpr std::size_t kBufferSize = std::size_t{64} << 10;
+constexpr std::size_t kDirectWrite = std::size_t{32} << 10;
 
 std::string Reason(int code) {
     char buffer[256];
@@ -60,20 +65,47 @@ void FdSink::WriteAll(const unsigned char* data, std::size_t size) {
     }
 }
 
+void FdSink::WriteAllAfterBuffer(const unsigned char* data, std::size_t size) {
+    const unsigned char* head = buffer_.get();
+    std::size_t headLeft = std::exchange(used_, 0);
+    while (headLeft > 0) {
+        iovec parts[2] = {{const_cast<unsigned char*>(head), headLeft},
+                          {const_cast<unsigned char*>(data), size}};
+        const ssize_t n = ::writev(fd_, parts, 2);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw FileError(errno, path_);
+        }
+        if (n == 0) {
+            throw FileError(EIO, path_);
+        }
+        auto done = static_cast<std::size_t>(n);
+        if (done < headLeft) {
+            head += done;
+            headLeft -= done;
+            continue;
+        }
+        done -= headLeft;
+        headLeft = 0;
+        data += done;
+        size -= done;
+    }
+    WriteAll(data, size);
+}
+
 void FdSink::Write(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
-    if (used_ + size <= kBufferSize) {
-        std::memcpy(buffer_.get() + used_, bytes, size);
-        used_ += size;
+    if (size >= kDirectWrite) {
+        WriteAllAfterBuffer(bytes, size);
         return;
     }
-    Flush();
-    if (size >= kBufferSize) {
-        WriteAll(bytes, size);
-    } else {
-        std::memcpy(buffer_.get(), bytes, size);
-        used_ = size;
+    if (used_ + size > kBufferSize) {
+        Flush();
     }
+    std::memcpy(buffer_.get() + used_, bytes, size);
+    used_ += size;
 }
 
 void FdSink::Flush() {

@@ -47,6 +47,8 @@ class FdSink : public ByteSink {
 
   private:
     void WriteAll(const unsigned char* data, std::size_t size);
+    // Writes what is buffered and then `data`, with as few calls as the system allows.
+    void WriteAllAfterBuffer(const unsigned char* data, std::size_t size);
 
     int fd_;
     std::string path_;

@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class FileOutputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("nyanso-fileoutput-" + std::to_string(::getpid()) + "-" +
@@ -82,6 +82,23 @@ TEST_F(FileOutputTest, MissingFolderFailsWithTheReasonAndThePath) {
         EXPECT_NE(std::string(e.what()).find("No such file or directory"), std::string::npos);
     }
     EXPECT_THROW(CreatedFile{target}, FileError);
+}
+
+TEST_F(FileOutputTest, SmallAndLargeWritesArriveInOrder) {
+    // Small pieces are buffered; a large block goes out together with them.
+    const fs::path target = dir_ / "mixed.bmp";
+    std::string expected;
+    {
+        CreatedFile f(target.string());
+        for (const std::size_t size : {std::size_t{54}, std::size_t{3} << 20, std::size_t{7},
+                                       std::size_t{1} << 20, std::size_t{(1 << 20) - 1}}) {
+            const std::string piece(size, static_cast<char>('a' + expected.size() % 26));
+            f.Write(piece.data(), piece.size());
+            expected += piece;
+        }
+        f.Close();
+    }
+    EXPECT_EQ(Read(target), expected);
 }
 
 TEST_F(FileOutputTest, FullDiskRaises) {
