@@ -23,6 +23,9 @@ class ProgressSteps {
         Report(0);
     }
     void BeforeRow(std::int32_t step) {
+        if (!report_) {
+            return;  // nobody is watching: spare the arithmetic
+        }
         const std::int32_t percent = RowPercent(step, height_);
         if (percent != last_) {
             Report(percent);

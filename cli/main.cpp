@@ -35,11 +35,10 @@ int Render(const RenderRequest& request) {
     if (!request.quiet && ::isatty(STDERR_FILENO)) {
         bar.emplace(stderr);
     }
-    const ProgressReport progress = [&bar](int percent) {
-        if (bar) {
-            bar->Show(percent);
-        }
-    };
+    ProgressReport progress;
+    if (bar) {
+        progress = [&bar](int percent) { bar->Show(percent); };
+    }
 
     std::uint32_t startTick = 0;
     std::uint32_t stopTick = 0;
