@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <limits>
 #include <memory>
 #include <new>
@@ -25,10 +26,32 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(const Task& task) {
+// Wall time and this thread's processor time (user and system), in seconds.
+struct Timing {
+    double wall = 0;
+    double cpu = 0;
+    Timing& operator+=(const Timing& other) {
+        wall += other.wall;
+        cpu += other.cpu;
+        return *this;
+    }
+};
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+Timing Measure(const Task& task, const Task& prepare) {
+    if (prepare) {
+        prepare();
+    }
+    const double cpuStart = ThreadCpuSeconds();
     const auto start = Clock::now();
     task();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return {std::chrono::duration<double>(Clock::now() - start).count(),
+            ThreadCpuSeconds() - cpuStart};
 }
 
 // glibc hands out blocks of a few MiB from memory it already holds once it has seen such
@@ -40,45 +63,46 @@ const bool kFreshLargeAllocations = [] {
 }();
 
 constexpr std::size_t kWriteBlock = std::size_t{8} << 20;
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 }  // namespace
 
 void MeasureBesideFloor(benchmark::State& state, const Task& subject,
-                        const std::vector<Floor>& floors) {
-    double subjectTotal = 0;
-    std::vector<double> floorTotals(floors.size(), 0.0);
+                        const std::vector<Floor>& floors, const Task& prepare) {
+    Timing subjectTotal;
+    std::vector<Timing> floorTotals(floors.size());
     bool subjectFirst = false;
     for (auto _ : state) {
-        double subjectTime = 0;
+        Timing subjectTime;
         if (subjectFirst) {
-            subjectTime = Seconds(subject);
+            subjectTime = Measure(subject, prepare);
         }
         for (std::size_t i = 0; i < floors.size(); ++i) {
             if (floors[i].samples == 0) {
-                floorTotals[i] += Seconds(floors[i].run);
+                floorTotals[i] += Measure(floors[i].run, prepare);
             }
         }
         if (!subjectFirst) {
-            subjectTime = Seconds(subject);
+            subjectTime = Measure(subject, prepare);
         }
         subjectFirst = !subjectFirst;
         subjectTotal += subjectTime;
-        state.SetIterationTime(subjectTime);
+        state.SetIterationTime(subjectTime.cpu);
     }
     const double iterations =
         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     bool sampled = false;
-    std::vector<double> floorMeans(floors.size());
+    std::vector<Timing> floorMeans(floors.size());
     for (std::size_t i = 0; i < floors.size(); ++i) {
-        if (floors[i].samples == 0) {
-            floorMeans[i] = floorTotals[i] / iterations;
-            continue;
+        double runs = iterations;
+        if (floors[i].samples > 0) {
+            for (int s = 0; s < floors[i].samples; ++s) {
+                floorTotals[i] += Measure(floors[i].run, prepare);
+            }
+            runs = floors[i].samples;
+            sampled = true;
         }
-        for (int s = 0; s < floors[i].samples; ++s) {
-            floorTotals[i] += Seconds(floors[i].run);
-        }
-        floorMeans[i] = floorTotals[i] / floors[i].samples;
-        sampled = true;
+        floorMeans[i] = {floorTotals[i].wall / runs, floorTotals[i].cpu / runs};
     }
     // Let whatever a sampled floor disturbed settle before the next benchmark.
     if (sampled) {
@@ -88,13 +112,16 @@ void MeasureBesideFloor(benchmark::State& state, const Task& subject,
             }
         }
     }
-    double best = std::numeric_limits<double>::infinity();
+    std::size_t best = 0;
     for (std::size_t i = 0; i < floors.size(); ++i) {
-        state.counters[floors[i].name + "_ms"] = floorMeans[i] * 1e3;
-        best = std::min(best, floorMeans[i]);
+        state.counters[floors[i].name + "_ms"] = floorMeans[i].cpu * 1e3;
+        if (floorMeans[i].cpu < floorMeans[best].cpu) {
+            best = i;
+        }
     }
-    state.counters["floor_ms"] = best * 1e3;
-    state.counters["ratio"] = subjectTotal / iterations / best;
+    state.counters["floor_ms"] = floorMeans[best].cpu * 1e3;
+    state.counters["ratio"] = subjectTotal.cpu / iterations / floorMeans[best].cpu;
+    state.counters["wall_ratio"] = subjectTotal.wall / iterations / floorMeans[best].wall;
 }
 
 void WriteFreshMallocMemory(std::size_t size) {
@@ -110,15 +137,22 @@ void WriteFreshMallocMemory(std::size_t size) {
 }
 
 void WriteFreshHugePageMemory(std::size_t size) {
-    void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) {
+    // The best such a mapping can do: whole huge pages, starting on a boundary.
+    const std::size_t length = (size + kHugePage - 1) / kHugePage * kHugePage;
+    void* raw = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) {
         throw std::bad_alloc();
     }
-    madvise(p, size, MADV_HUGEPAGE);
+    auto* const first = static_cast<std::uint8_t*>(raw);
+    const std::size_t head =
+        (kHugePage - reinterpret_cast<std::uintptr_t>(first) % kHugePage) % kHugePage;
+    std::uint8_t* const p = first + head;
+    madvise(p, length, MADV_HUGEPAGE);
     benchmark::DoNotOptimize(p);
     std::memset(p, 0x5A, size);
     benchmark::ClobberMemory();
-    munmap(p, size);
+    munmap(first, length + kHugePage);
 }
 
 std::vector<Floor> FreshMemoryFloors(std::size_t size) {
@@ -164,26 +198,40 @@ std::size_t DeflateOnly(const std::uint8_t* data, std::size_t size) {
     return produced;
 }
 
-void WriteLargeBlocks(const std::string& path, std::size_t size) {
-    static const std::unique_ptr<std::uint8_t[]> block = [] {
-        std::unique_ptr<std::uint8_t[]> b(new std::uint8_t[kWriteBlock]);
-        std::memset(b.get(), 0x5A, kWriteBlock);
-        return b;
-    }();
+void WriteLargeBlocks(const std::string& path, const HugePageBytes& bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {
         throw std::runtime_error("cannot create " + path);
     }
-    while (size > 0) {
-        const std::size_t n = std::min(size, kWriteBlock);
-        const ssize_t written = ::write(fd, block.get(), n);
+    const std::uint8_t* next = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, std::min(left, kWriteBlock));
         if (written <= 0) {
             ::close(fd);
             throw std::runtime_error("cannot write " + path);
         }
-        size -= static_cast<std::size_t>(written);
+        next += written;
+        left -= static_cast<std::size_t>(written);
     }
     ::close(fd);
+}
+
+HugePageBytes::HugePageBytes(std::size_t size)
+    : length_((size + kHugePage - 1) / kHugePage * kHugePage + kHugePage), size_(size) {
+    void* raw = mmap(nullptr, length_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) {
+        throw std::bad_alloc();
+    }
+    mapping_ = static_cast<std::uint8_t*>(raw);
+    data_ =
+        mapping_ + (kHugePage - reinterpret_cast<std::uintptr_t>(mapping_) % kHugePage) % kHugePage;
+    madvise(data_, length_ - kHugePage, MADV_HUGEPAGE);
+    std::memset(data_, 0x5A, size);
+}
+
+HugePageBytes::~HugePageBytes() {
+    munmap(mapping_, length_);
 }
 
 std::string BenchFolder() {
@@ -195,6 +243,10 @@ BenchFile::BenchFile(const std::string& name)
     : path_(BenchFolder() + "/nyanso-bench-" + std::to_string(::getpid()) + "-" + name) {}
 
 BenchFile::~BenchFile() {
+    Remove();
+}
+
+void BenchFile::Remove() const {
     std::remove(path_.c_str());
 }
 

@@ -31,17 +31,23 @@ struct Floor {
 };
 
 // Runs the subject and every floor once per iteration, alternating which goes first, and
-// reports the subject's time as the benchmark's (use UseManualTime()). Counters: each
-// floor's mean time in milliseconds ("<name>_ms"), "floor_ms" for the fastest floor and
-// "ratio", the subject's mean time over that floor's.
+// reports the subject's time as the benchmark's (use UseManualTime()). The time is this
+// thread's processor time, user and system: the work measured is the processor's (page
+// faults and copies into the page cache included, no waiting for a disk), and the time
+// that other processes of a shared machine take from it is left out. Counters: each
+// floor's mean time in milliseconds ("<name>_ms"), "floor_ms" for the fastest floor,
+// "ratio", the subject's mean time over that floor's, and "wall_ratio", the same in wall
+// time. `prepare`, when given, runs untimed
+// before the subject and before each floor (to remove the files of the last round, say).
 void MeasureBesideFloor(benchmark::State& state, const Task& subject,
-                        const std::vector<Floor>& floors);
+                        const std::vector<Floor>& floors, const Task& prepare = Task());
 
 // Fresh memory, written once: `size` bytes from malloc (allocations this large always come
 // straight from the kernel in these benchmarks), every byte written, released.
 void WriteFreshMallocMemory(std::size_t size);
 
-// The same through an anonymous mapping advised for huge pages.
+// The same through an anonymous mapping advised for huge pages, rounded up to whole huge
+// pages and placed on a huge-page boundary.
 void WriteFreshHugePageMemory(std::size_t size);
 
 // Both of the above, as the floor of obtaining and filling `size` bytes.
@@ -56,9 +62,27 @@ std::vector<std::uint8_t> FilteredScanlines(const TBitmap& bitmap);
 // length of the compressed stream.
 std::size_t DeflateOnly(const std::uint8_t* data, std::size_t size);
 
-// Writes `size` bytes to a new file at `path` (cut to length 0 when it exists) in blocks
-// of 8 MiB from one buffer, and closes it.
-void WriteLargeBlocks(const std::string& path, std::size_t size);
+// `size` bytes of something other than zeros in memory, in huge pages where the system has
+// them: the best memory to hand the kernel.
+class HugePageBytes {
+  public:
+    explicit HugePageBytes(std::size_t size);
+    ~HugePageBytes();
+    HugePageBytes(const HugePageBytes&) = delete;
+    HugePageBytes& operator=(const HugePageBytes&) = delete;
+    const std::uint8_t* data() const { return data_; }
+    std::size_t size() const { return size_; }
+
+  private:
+    std::uint8_t* mapping_;
+    std::uint8_t* data_;
+    std::size_t length_;
+    std::size_t size_;
+};
+
+// Writes `bytes`, already in memory, to a new file at `path` (cut to length 0 when it
+// exists) in blocks of 8 MiB, and closes it.
+void WriteLargeBlocks(const std::string& path, const HugePageBytes& bytes);
 
 // A folder for the benchmark's files: $NYANSO_BENCH_DIR, else the temporary folder.
 std::string BenchFolder();
@@ -71,6 +95,8 @@ class BenchFile {
     BenchFile(const BenchFile&) = delete;
     BenchFile& operator=(const BenchFile&) = delete;
     const std::string& Path() const { return path_; }
+    // Removes the file, if there is one.
+    void Remove() const;
 
   private:
     std::string path_;

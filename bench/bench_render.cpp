@@ -27,13 +27,17 @@ void Render(const RenderRequest& request, const std::string& path) {
     out.Commit();
 }
 
-// Arguments: width, height, horizontal bands (1) or vertical bands (0).
+// Arguments: width, height, horizontal bands (1) or vertical bands (0). Every run writes a
+// new file, as the window's save does after deleting the old one: replacing a file makes
+// the file system put the new one on disk first, which would measure the disk.
 void BM_RenderPng(benchmark::State& state) {
     const RenderRequest request = Request(state, ImageFormat::Png);
     const std::vector<std::uint8_t> scanlines = FilteredScanlines(*BenchGradient(state));
     const BenchFile file("render.png");
-    MeasureBesideFloor(state, [&] { Render(request, file.Path()); },
-                       {{"deflate", [&] { DeflateOnly(scanlines.data(), scanlines.size()); }}});
+    MeasureBesideFloor(
+        state, [&] { Render(request, file.Path()); },
+        {{"deflate", [&] { DeflateOnly(scanlines.data(), scanlines.size()); }}},
+        [&] { file.Remove(); });
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(scanlines.size()));
 }
 
@@ -43,8 +47,14 @@ void BM_RenderBmp(benchmark::State& state) {
     const BenchFile floorFile("floor.bmp");
     const std::size_t size =
         kBmpHeaderSize + RowStride(request.width) * static_cast<std::size_t>(request.height);
-    MeasureBesideFloor(state, [&] { Render(request, file.Path()); },
-                       {{"write", [&] { WriteLargeBlocks(floorFile.Path(), size); }}});
+    const HugePageBytes bytes(size);
+    MeasureBesideFloor(
+        state, [&] { Render(request, file.Path()); },
+        {{"write", [&] { WriteLargeBlocks(floorFile.Path(), bytes); }}},
+        [&] {
+            file.Remove();
+            floorFile.Remove();
+        });
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
 

@@ -11,15 +11,18 @@
 namespace nyanso::bench {
 namespace {
 
-// Arguments: width, height, horizontal bands (1) or vertical bands (0).
+// Arguments: width, height, horizontal bands (1) or vertical bands (0). Every run writes a
+// new file, as the window's save does after deleting the old one: replacing a file makes
+// the file system put the new one on disk first, which would measure the disk.
 void BM_WritePngFile(benchmark::State& state) {
     const auto bitmap = BenchGradient(state);
     const std::vector<std::uint8_t> scanlines = FilteredScanlines(*bitmap);
     const BenchFile file("writer.png");
     const UString path = FromUtf8(file.Path());
-    MeasureBesideFloor(state,
-                       [&] { WritePngFile(path, *bitmap, bitmap->Width(), bitmap->Height()); },
-                       {{"deflate", [&] { DeflateOnly(scanlines.data(), scanlines.size()); }}});
+    MeasureBesideFloor(
+        state, [&] { WritePngFile(path, *bitmap, bitmap->Width(), bitmap->Height()); },
+        {{"deflate", [&] { DeflateOnly(scanlines.data(), scanlines.size()); }}},
+        [&] { file.Remove(); });
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(scanlines.size()));
 }
 
@@ -28,8 +31,14 @@ void BM_WriteBmpFile(benchmark::State& state) {
     const BenchFile file("writer.bmp");
     const BenchFile floorFile("floor.bmp");
     const std::size_t size = kBmpHeaderSize + bitmap->ImageSize();
-    MeasureBesideFloor(state, [&] { WriteBmpFile(FromUtf8(file.Path()), *bitmap); },
-                       {{"write", [&] { WriteLargeBlocks(floorFile.Path(), size); }}});
+    const HugePageBytes bytes(size);
+    MeasureBesideFloor(
+        state, [&] { WriteBmpFile(FromUtf8(file.Path()), *bitmap); },
+        {{"write", [&] { WriteLargeBlocks(floorFile.Path(), bytes); }}},
+        [&] {
+            file.Remove();
+            floorFile.Remove();
+        });
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
 
