@@ -48,11 +48,12 @@ load_start=$(cut -d' ' -f1-3 /proc/loadavg)
 echo "Benchmarks ($repetitions repetitions)..."
 NYANSO_BENCH_DIR=$work "$bench" --benchmark_repetitions="$repetitions" \
     --benchmark_report_aggregates_only=true --benchmark_format=json \
+    --benchmark_filter="${BENCH_FILTER:-.}" \
     --benchmark_out="$work/bench.json" --benchmark_out_format=json >/dev/null
 
 # One table row per benchmark: name, size, bands, median time, median floor, median ratio.
 bench_rows() {
-    jq -r '.benchmarks[] | select(.aggregate_name == "median")
+    jq -r '.benchmarks[] | select((.aggregate_name // "median") == "median")
         | (.run_name | capture("^BM_(?<name>[A-Za-z]+)/w:(?<w>[0-9]+)/h:(?<h>[0-9]+)/horizontal:(?<hz>[01])")) as $m
         | [$m.name, "\($m.w) x \($m.h)", (if $m.hz == "1" then "horizontal" else "vertical" end),
            (.real_time * 1000 | round / 1000), (.floor_ms * 1000 | round / 1000),
@@ -72,24 +73,23 @@ for format in png bmp; do
 done
 
 # --- side by side -------------------------------------------------------------------------
-# Runs one command under /usr/bin/time -v; prints "seconds kib".
+# Runs one command under /usr/bin/time -v; prints "seconds kib": the wall time, taken
+# around it to the microsecond (time -v gives hundredths), and the peak resident memory.
 timed() {
     local output=$1
     shift
+    local start end
+    start=$(date +%s%N)
     /usr/bin/time -v -o "$work/time.txt" "$@" >/dev/null 2>"$work/stderr.txt" || {
         echo "failed: $*" >&2
         cat "$work/stderr.txt" >&2
         exit 1
     }
+    end=$(date +%s%N)
     rm -f "$output"
-    awk -F': ' '
-        /Elapsed \(wall clock\) time/ {
-            n = split($2, p, ":"); s = 0
-            for (i = 1; i <= n; i++) s = s * 60 + p[i]
-            wall = s
-        }
+    awk -F': ' -v ns=$((end - start)) '
         /Maximum resident set size/ { rss = $2 }
-        END { printf "%.3f %d\n", wall, rss }' "$work/time.txt"
+        END { printf "%.6f %d\n", ns / 1e9, rss }' "$work/time.txt"
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -136,6 +136,7 @@ load_end=$(cut -d' ' -f1-3 /proc/loadavg)
 side() { awk -F'\t' -v s="$1" -v f="$2" -v t="$3" -v c="$4" '$1 == s && $2 == f && $3 == t { print $c }' "$work/side.tsv"; }
 bench_ratio() { awk -F'\t' -v n="$1" -v s="$2" -v b="$3" '$1 == n && $2 == s && $3 == b { print $6 }' "$work/bench.tsv"; }
 verdict() { awk -v v="$1" -v op="$2" -v limit="$3" 'BEGIN {
+    if (v == "") { print "not measured"; exit }
     ok = (op == "<=") ? (v <= limit) : (v >= limit); print ok ? "met" : "**missed**" }'; }
 
 cpu=$(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)
@@ -143,8 +144,8 @@ cores=$(nproc)
 mem=$(awk '/MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)
 thp=$(cat /sys/kernel/mm/transparent_hugepage/enabled 2>/dev/null || echo unknown)
 fs=$(df -T "$work" | awk 'NR == 2 { print $2 }')
-im_version=$(/usr/bin/convert -version | awk 'NR == 1 { print $2, $3, $4 }')
-gm_version=$(/usr/bin/gm version | awk 'NR == 1 { print $2, $3 }')
+im_version=$(/usr/bin/convert -version | awk 'NR == 1 { print $3, $4 }')
+gm_version=$(/usr/bin/gm version | awk 'NR == 1 { print $2, $4 }')
 zlib_version=$(dpkg-query -W -f='${Version}' zlib1g 2>/dev/null || echo unknown)
 
 {
@@ -189,8 +190,8 @@ EOF
         done
     done
     while IFS=$'\t' read -r format bands line; do
-        peak=$(sed -E 's/.*peak_mib=([0-9.]+).*/\1/' <<<"$line")
-        image=$(sed -E 's/.*image_mib=([0-9.]+).*/\1/' <<<"$line")
+        peak=$(sed -E 's/(^|.* )peak_mib=([0-9.]+).*/\2/' <<<"$line")
+        image=$(sed -E 's/(^|.* )image_mib=([0-9.]+).*/\2/' <<<"$line")
         limit=$(awk -v i="$image" 'BEGIN { print i + 32 }')
         echo "| The window's save, 8192 x 8192 $format $bands: peak memory at most the image ($image MiB) + 32 MiB | $peak MiB | $(verdict "$peak" "<=" "$limit") |"
     done <"$work/memory.tsv"
@@ -264,7 +265,7 @@ its peak resident memory (VmHWM).
 |---|---|---|---|---|
 EOF
     while IFS=$'\t' read -r format bands line; do
-        get() { sed -E "s/.*$1=([0-9.-]+).*/\\1/" <<<"$line"; }
+        get() { sed -E "s/(^|.* )$1=([0-9.-]+).*/\\2/" <<<"$line"; }
         echo "| $format | $bands | $(get image_mib) | $(get peak_mib) | $(get beyond_image_mib) |"
     done <"$work/memory.tsv"
 
