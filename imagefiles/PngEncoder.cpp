@@ -6,6 +6,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "imagefiles/Adler32.h"
 #include "imagefiles/PngChunk.h"
 #include "imagefiles/PngFilter.h"
 
@@ -18,6 +19,10 @@ constexpr std::uint8_t kSignature[8] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A
 constexpr int kCompressionLevel = 7;
 constexpr int kWindowBits = 15;
 constexpr int kMemoryLevel = 8;
+
+// zlib's own two header bytes for a 32 KiB window at level 7: deflate, window size 2^15,
+// "maximum compression" as the level class, and the check bits.
+constexpr std::uint8_t kZlibHeader[2] = {0x78, 0xDA};
 
 }  // namespace
 
@@ -39,7 +44,11 @@ PngEncoder::PngEncoder(ByteSink& sink, std::int32_t width, std::int32_t height)
     scanline_.reset(new std::uint8_t[FilteredScanlineSize(width)]);
     buffer_.reset(new std::uint8_t[kIdatSize]);
     stream_ = std::make_unique<Stream>();
-    const int status = deflateInit2(&stream_->z, kCompressionLevel, Z_DEFLATED, kWindowBits,
+    // The compressor makes the raw deflate data; the zlib header and the Adler-32 that ends
+    // the stream are ours. They are the bytes zlib would write, and the deflate data do not
+    // depend on them, but zlib sums the input a byte at a time, which is a tenth of its
+    // time; UpdateAdler32 takes a fraction of that.
+    const int status = deflateInit2(&stream_->z, kCompressionLevel, Z_DEFLATED, -kWindowBits,
                                     kMemoryLevel, Z_DEFAULT_STRATEGY);
     if (status == Z_MEM_ERROR) {
         throw std::bad_alloc();
@@ -61,6 +70,7 @@ PngEncoder::PngEncoder(ByteSink& sink, std::int32_t width, std::int32_t height)
     header[11] = 0;  // a filter-type byte before each scanline
     header[12] = 0;  // not interlaced
     WritePngChunk(sink_, "IHDR", header, sizeof header);
+    PutStreamBytes(kZlibHeader, sizeof kZlibHeader);
 }
 
 PngEncoder::~PngEncoder() = default;
@@ -72,6 +82,16 @@ void PngEncoder::EmitBuffer() {
     }
     stream_->z.next_out = buffer_.get();
     stream_->z.avail_out = static_cast<uInt>(kIdatSize);
+}
+
+void PngEncoder::PutStreamBytes(const std::uint8_t* bytes, std::size_t size) {
+    z_stream& z = stream_->z;
+    for (std::size_t i = 0; i < size; ++i) {
+        *z.next_out++ = bytes[i];
+        if (--z.avail_out == 0) {
+            EmitBuffer();
+        }
+    }
 }
 
 void PngEncoder::Compress(int flush) {
@@ -104,6 +124,7 @@ void PngEncoder::WriteRow(const std::uint8_t* bgrRow) {
     z_stream& z = stream_->z;
     std::uint8_t* next = scanline_.get();
     std::size_t left = FilteredScanlineSize(width_);
+    adler_ = UpdateAdler32(adler_, next, left);
     // avail_in is 32 bits wide: a scanline longer than that goes in pieces.
     while (left > 0) {
         const uInt piece = left > std::numeric_limits<uInt>::max()
@@ -128,6 +149,9 @@ void PngEncoder::Finish() {
     stream_->z.next_in = nullptr;
     stream_->z.avail_in = 0;
     Compress(Z_FINISH);
+    std::uint8_t check[4];
+    PutBigEndian32(check, adler_);
+    PutStreamBytes(check, sizeof check);
     // What is left (never nothing: a finished stream ends with its checksum) is the last
     // chunk; a stream that filled the buffer exactly already went out whole.
     EmitBuffer();

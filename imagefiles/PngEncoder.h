@@ -39,6 +39,9 @@ class PngEncoder {
   private:
     void Compress(int flush);
     void EmitBuffer();
+    // Appends bytes of the zlib stream that are not the compressor's (its header and its
+    // checksum) to the output buffer, sending the buffer out whenever it fills.
+    void PutStreamBytes(const std::uint8_t* bytes, std::size_t size);
 
     struct Stream;
     ByteSink& sink_;
@@ -46,6 +49,7 @@ class PngEncoder {
     std::int32_t height_;
     std::int32_t rowsWritten_ = 0;
     bool finished_ = false;
+    std::uint32_t adler_ = 1;  // Adler-32 of the scanlines so far
     std::unique_ptr<Stream> stream_;
     std::unique_ptr<std::uint8_t[]> scanline_;
     std::unique_ptr<std::uint8_t[]> buffer_;
