@@ -1,0 +1,181 @@
+// Saving a generated image: the file is the writers' bytes, appears only complete, and
+// after any failure the path holds exactly what it held before, with no litter beside it.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "PngTestReader.h"
+#include "imagefiles/BmpWriter.h"
+#include "imagefiles/PngWriter.h"
+#include "imagefiles/SaveImageFile.h"
+#include "platform/TextConvert.h"
+#include "toolz/FormToolz.h"
+
+namespace nyanso {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::MemorySink;
+
+std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string Bytes(const MemorySink& sink) {
+    return {sink.bytes.begin(), sink.bytes.end()};
+}
+
+class SaveImageFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = fs::temp_directory_path() / "nyanso-save-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        bitmap_ = CreateGradientBitmap(0, kWidth, kHeight, 0x0000FF, 0xFF8000, false);
+    }
+    void TearDown() override {
+        SetSaveTargetOpener(nullptr);
+        fs::remove_all(dir_);
+    }
+
+    void Save(const fs::path& path, int format) {
+        SaveImageFile(FromUtf8(path.string()), *bitmap_, kWidth, kHeight, format);
+    }
+    std::size_t EntryCount() const {
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}));
+    }
+    void PutOldFile(const fs::path& path) { std::ofstream(path, std::ios::binary) << kOld; }
+
+    static constexpr std::int32_t kWidth = 13;  // rows of 39 bytes: BMP pads them
+    static constexpr std::int32_t kHeight = 7;
+    static constexpr const char* kOld = "the picture that was here before";
+    fs::path dir_;
+    std::unique_ptr<TBitmap> bitmap_;
+};
+
+TEST_F(SaveImageFileTest, PngIsWhatThePngWriterMakesAndReplacesTheOldFile) {
+    const fs::path path = dir_ / "a.PNG";
+    PutOldFile(path);
+    Save(path, kFormatPng);
+    MemorySink expected;
+    WritePng(expected, *bitmap_, kWidth, kHeight);
+    EXPECT_EQ(Read(path), Bytes(expected));
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+TEST_F(SaveImageFileTest, BmpIsWhatTheBmpWriterMakes) {
+    const fs::path path = dir_ / "a.BMP";
+    Save(path, kFormatBmp);
+    MemorySink expected;
+    WriteBmp(expected, *bitmap_);
+    EXPECT_EQ(Read(path), Bytes(expected));
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+TEST_F(SaveImageFileTest, AnotherFormatIndexOrAnEmptyBitmapWritesNothing) {
+    const fs::path path = dir_ / "a.PNG";
+    PutOldFile(path);
+    for (const int format : {-1, 2}) {
+        EXPECT_THROW(Save(path, format), std::invalid_argument) << format;
+    }
+    const TBitmap empty;
+    EXPECT_THROW(SaveImageFile(FromUtf8(path.string()), empty, kWidth, kHeight, kFormatPng),
+                 std::invalid_argument);
+    EXPECT_EQ(Read(path), kOld);
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+struct FailureCase {
+    std::string name;
+    // Prepares the folder and answers the path to save to.
+    std::function<fs::path(const fs::path& dir)> path;
+};
+
+class SaveFailure : public SaveImageFileTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(SaveFailure, RaisesAndLeavesTheFolderAsItWas) {
+    const fs::path path = GetParam().path(dir_);
+    const std::size_t before = EntryCount();
+    for (const int format : {kFormatPng, kFormatBmp}) {
+        EXPECT_THROW(Save(path, format), FileError) << format;
+    }
+    EXPECT_EQ(EntryCount(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SaveFailure,
+                         ::testing::Values(FailureCase{"MissingFolder",
+                                                       [](const fs::path& d) {
+                                                           return d / "missing" / "a.PNG";
+                                                       }},
+                                           FailureCase{"FolderAtThePath",
+                                                       [](const fs::path& d) {
+                                                           fs::create_directory(d / "a.PNG");
+                                                           return d / "a.PNG";
+                                                       }},
+                                           FailureCase{"PathThroughAFile",
+                                                       [](const fs::path& d) {
+                                                           std::ofstream(d / "plain") << "x";
+                                                           return d / "plain" / "a.PNG";
+                                                       }}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(SaveImageFileTest, AFullDeviceRaises) {
+    if (!fs::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full here";
+    }
+    for (const int format : {kFormatPng, kFormatBmp}) {
+        EXPECT_THROW(Save("/dev/full", format), FileError) << format;
+    }
+}
+
+// A target that takes `room` bytes and then fails as a full disk does. Both writers make
+// more than 60 bytes of this image, so each fails halfway.
+class FullDiskTarget : public SaveTarget {
+  public:
+    FullDiskTarget(std::unique_ptr<SaveTarget> target, std::string path, std::size_t room)
+        : target_(std::move(target)), path_(std::move(path)), room_(room) {}
+    void Write(const void* data, std::size_t size) override {
+        if (size > room_) {
+            throw FileError(ENOSPC, path_);
+        }
+        room_ -= size;
+        target_->Write(data, size);
+    }
+    void Commit() override { target_->Commit(); }
+
+  private:
+    std::unique_ptr<SaveTarget> target_;
+    std::string path_;
+    std::size_t room_;
+};
+
+TEST_F(SaveImageFileTest, ADiskFillingUpHalfwayKeepsTheOldFileAndRemovesThePartOne) {
+    const fs::path path = dir_ / "a.BMP";
+    PutOldFile(path);
+    SetSaveTargetOpener([&](const std::string& p) -> std::unique_ptr<SaveTarget> {
+        return std::make_unique<FullDiskTarget>(OpenOutputFileTarget(p), p, 60);
+    });
+    for (const int format : {kFormatPng, kFormatBmp}) {
+        EXPECT_THROW(Save(path, format), FileError) << format;
+        EXPECT_EQ(Read(path), kOld);
+        EXPECT_EQ(EntryCount(), 1u);
+    }
+}
+
+TEST_F(SaveImageFileTest, ADeviceAtThePathIsWrittenInPlace) {
+    Save("/dev/null", kFormatPng);
+    EXPECT_TRUE(fs::exists("/dev/null"));
+    EXPECT_FALSE(fs::is_regular_file("/dev/null"));
+}
+
+}  // namespace
+}  // namespace nyanso
