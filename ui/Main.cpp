@@ -82,8 +82,6 @@ void TfrmMain::FormDestroy() {
     IniWriteBool(kSection, u"Horizontal", cbHorizontal->isChecked());
 }
 
-void TfrmMain::btnSaveClick() {}
-
 void TfrmMain::mnuMainFileQuitClick() {
     close();
 }

@@ -116,6 +116,8 @@ class TfrmMain : public QMainWindow {
     void CreateComponents();
     void PutEnglishTexts();
     void DrawProgress(TImage& image);
+    // Enables the seven input controls when disabled and the reverse, always in one order.
+    void ToggleInputControls();
     void RunColorDialog(TShape& swatch, TEdit& edit);
     static void ApplyColorText(const TEdit& edit, TShape& swatch);
 
