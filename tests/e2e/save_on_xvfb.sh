@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# A save as a user makes it, on a real X server with real key presses: the built program
+# starts from a folder of its own with no settings file; a width and a height are typed;
+# Enter saves; the file dialog gets a path typed without extension; the result box comes
+# up and is closed; Ctrl+Q quits. Then the image must read back as the gradient, pixel for
+# pixel, and the settings file must hold what was typed.
+#
+# Usage: save_on_xvfb.sh PROGRAM CHECK_IMAGE. Exits 77 (skipped) without Xvfb or xdotool.
+# Every wait has a time limit; every process started here is ended on the way out.
+set -euo pipefail
+
+program="$1"
+checker="$2"
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
+done
+
+started=$(date +%s%N)
+work="$(mktemp -d)"
+xvfb_pid=""
+app_pid=""
+cleanup() {
+    local pid
+    for pid in "$app_pid" "$xvfb_pid"; do
+        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    for log in "$work"/*.log; do
+        [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; } >&2
+    done
+    exit 1
+}
+
+# Waits until the command succeeds, polling every tenth of a second, for at most $1 s.
+wait_for() {
+    local seconds="$1"
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# The hex text the settings file stores for an ASCII text: four digits per character.
+hex_text() {
+    local text="$1" out="" i
+    for ((i = 0; i < ${#text}; i++)); do
+        out+=$(printf '%04X' "'${text:i:1}")
+    done
+    printf '%s' "$out"
+}
+
+# ---- A display of our own -------------------------------------------------------------
+# Xvfb picks a free display number and writes it to the descriptor once it accepts
+# connections.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
+display=":$(head -n 1 "$work/display")"
+
+# The program and, beside it, its settings file. A clean environment: English, the xcb
+# platform and no desktop's platform theme, so the dialogs are Qt's own.
+mkdir -p "$work/app" "$work/images" "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$program" "$work/app/nyanso"
+run_env=(env -i PATH="$PATH" HOME="$work" DISPLAY="$display" LC_ALL=C
+         XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb)
+x() { timeout 20 "${run_env[@]}" xdotool "$@"; }
+
+(cd "$work/app" && exec "${run_env[@]}" ./nyanso) >"$work/nyanso.log" 2>&1 &
+app_pid=$!
+
+# ---- The main window: type the size, press Enter ---------------------------------------
+main_window="$(x search --sync --name '^Vexa-Nyanso 1\.50$' | head -n 1)" ||
+    fail "the main window did not come up"
+x windowfocus --sync "$main_window" || fail "could not focus the main window"
+# The width box has the focus at start; each box's text is replaced whole.
+x key --clearmodifiers ctrl+a
+x type --delay 20 '320'
+x key Tab
+x key --clearmodifiers ctrl+a
+x type --delay 20 '200'
+x key Return
+
+# ---- The file dialog: a path without extension, Enter ----------------------------------
+dialog="$(x search --sync --name '^Browse$' | head -n 1)" || fail "the save dialog did not come up"
+x windowfocus --sync "$dialog" || fail "could not focus the save dialog"
+x key --clearmodifiers ctrl+a
+x type --delay 20 "$work/images/gradient"
+x key Return
+
+# ---- The result box: it must be the done message; close it --------------------------------
+result_box() { x search --name '^(Information|Error)$' >"$work/box" 2>/dev/null; }
+wait_for 60 result_box || fail "no result box"
+box="$(head -n 1 "$work/box")"
+box_title="$(x getwindowname "$box")"
+[ "$box_title" = "Information" ] || fail "the save reported: $box_title"
+x windowfocus --sync "$box" || fail "could not focus the result box"
+x key Return
+box_gone() { ! x search --name '^Information$' >/dev/null 2>&1; }
+wait_for 20 box_gone || fail "the result box stayed"
+
+# ---- Quit with Ctrl+Q; the program ends and stores its settings -------------------------
+x windowfocus --sync "$main_window" || fail "could not focus the main window again"
+x key --clearmodifiers ctrl+q
+app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+wait_for 20 app_ended || fail "the program was still running after Ctrl+Q"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+
+# ---- What was saved ----------------------------------------------------------------------
+image="$work/images/gradient.PNG"  # the dialog added the format's extension
+[ -f "$image" ] || fail "no $image; the folder holds: $(ls -A "$work/images")"
+if command -v pngcheck >/dev/null; then
+    pngcheck -q "$image" || fail "pngcheck refused the image"
+fi
+# The window's designed colours: blue at the top to black at the bottom, horizontal bands.
+"$checker" "$image" 320 200 '#0000FF' '#000000' 1 || fail "the image is not the gradient"
+
+settings="$work/app/nyanso.INI"
+[ -f "$settings" ] || fail "no settings file beside the program"
+for line in "Width=$(hex_text 320)" "Height=$(hex_text 200)" "StartColor=$(hex_text '#0000FF')" \
+    "EndColor=$(hex_text '#000000')" "Format=0" "Horizontal=1"; do
+    grep -qx "$line" <(tr -d '\r' <"$settings") || fail "the settings lack $line: $(cat "$settings")"
+done
+
+elapsed_ms=$((($(date +%s%N) - started) / 1000000))
+echo "typed 320 x 200, saved through the dialog, result box closed, quit with Ctrl+Q:" \
+    "image and settings as expected (${elapsed_ms} ms)"
