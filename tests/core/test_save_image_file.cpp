@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "FullDiskTarget.h"
 #include "PngTestReader.h"
 #include "imagefiles/BmpWriter.h"
 #include "imagefiles/PngWriter.h"
@@ -137,33 +138,10 @@ TEST_F(SaveImageFileTest, AFullDeviceRaises) {
     }
 }
 
-// A target that takes `room` bytes and then fails as a full disk does. Both writers make
-// more than 60 bytes of this image, so each fails halfway.
-class FullDiskTarget : public SaveTarget {
-  public:
-    FullDiskTarget(std::unique_ptr<SaveTarget> target, std::string path, std::size_t room)
-        : target_(std::move(target)), path_(std::move(path)), room_(room) {}
-    void Write(const void* data, std::size_t size) override {
-        if (size > room_) {
-            throw FileError(ENOSPC, path_);
-        }
-        room_ -= size;
-        target_->Write(data, size);
-    }
-    void Commit() override { target_->Commit(); }
-
-  private:
-    std::unique_ptr<SaveTarget> target_;
-    std::string path_;
-    std::size_t room_;
-};
-
 TEST_F(SaveImageFileTest, ADiskFillingUpHalfwayKeepsTheOldFileAndRemovesThePartOne) {
     const fs::path path = dir_ / "a.BMP";
     PutOldFile(path);
-    SetSaveTargetOpener([&](const std::string& p) -> std::unique_ptr<SaveTarget> {
-        return std::make_unique<FullDiskTarget>(OpenOutputFileTarget(p), p, 60);
-    });
+    testing::FillTheDiskAfter(60);  // both writers make more of this image
     for (const int format : {kFormatPng, kFormatBmp}) {
         EXPECT_THROW(Save(path, format), FileError) << format;
         EXPECT_EQ(Read(path), kOld);

@@ -5,6 +5,7 @@
 
 #include "SaveFixture.h"
 #include "platform/NumberFormat.h"
+#include "tests/core/FullDiskTarget.h"
 
 namespace nyanso::uitest {
 namespace {
@@ -177,18 +178,14 @@ struct FailureCase {
     std::string name;
     // Prepares the folder and answers the path the user chooses.
     fs::path (*path)(const fs::path& folder);
-    bool oldFileAtThePath;
 };
 
 class FailedSave : public SaveTest, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(FailedSave, ReportsTheFailureRestoresTheWindowAndKeepsTheOldFile) {
+TEST_P(FailedSave, ReportsTheFailureRestoresTheWindowAndLeavesNoFile) {
     const fs::path path = GetParam().path(Folder());
     if (path == "/dev/full" && !fs::exists(path)) {
         GTEST_SKIP() << "no /dev/full here";
-    }
-    if (GetParam().oldFileAtThePath) {
-        std::ofstream(path, std::ios::binary) << kOld;
     }
     const std::size_t entries = EntryCount();
     SetSize(u"64", u"48");
@@ -196,58 +193,31 @@ TEST_P(FailedSave, ReportsTheFailureRestoresTheWindowAndKeepsTheOldFile) {
     ClickSave();
     ExpectFailureReported();
     ExpectRestored();
-    if (GetParam().oldFileAtThePath) {
-        EXPECT_EQ(Read(path), kOld);
-    }
     EXPECT_EQ(EntryCount(), entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, FailedSave,
     ::testing::Values(FailureCase{"FolderWithoutTheParent",
-                                  [](const fs::path& d) { return d / "missing" / "a.PNG"; }, false},
+                                  [](const fs::path& d) { return d / "missing" / "a.PNG"; }},
                       FailureCase{"FolderStandingAtThePath",
                                   [](const fs::path& d) {
                                       fs::create_directory(d / "a.PNG");
                                       return d / "a.PNG";
-                                  },
-                                  false},
+                                  }},
                       FailureCase{"PathThroughAFile",
                                   [](const fs::path& d) {
                                       std::ofstream(d / "plain") << "x";
                                       return d / "plain" / "a.PNG";
-                                  },
-                                  false},
+                                  }},
                       FailureCase{"FullDevice",
-                                  [](const fs::path&) { return fs::path("/dev/full"); }, false}),
+                                  [](const fs::path&) { return fs::path("/dev/full"); }}),
     [](const auto& info) { return info.param.name; });
-
-// Takes `room` bytes, then fails as a full disk does.
-class FullDiskTarget : public SaveTarget {
-  public:
-    FullDiskTarget(std::unique_ptr<SaveTarget> target, std::string path, std::size_t room)
-        : target_(std::move(target)), path_(std::move(path)), room_(room) {}
-    void Write(const void* data, std::size_t size) override {
-        if (size > room_) {
-            throw FileError(ENOSPC, path_);
-        }
-        room_ -= size;
-        target_->Write(data, size);
-    }
-    void Commit() override { target_->Commit(); }
-
-  private:
-    std::unique_ptr<SaveTarget> target_;
-    std::string path_;
-    std::size_t room_;
-};
 
 TEST_F(SaveTest, ADiskFillingUpDuringTheWriteKeepsTheOldFile) {
     const fs::path path = Folder() / "a.PNG";
     std::ofstream(path, std::ios::binary) << kOld;
-    SetSaveTargetOpener([](const std::string& p) -> std::unique_ptr<SaveTarget> {
-        return std::make_unique<FullDiskTarget>(OpenOutputFileTarget(p), p, 100);
-    });
+    nyanso::testing::FillTheDiskAfter(100);
     SetSize(u"300", u"200");
     Choose(path);
     ClickSave();
