@@ -1,7 +1,7 @@
 // nyanso_save_memory: the memory the window's save takes, measured in a process of its
-// own. It does what the save command does (generate the image, write it into an output
-// file with the PNG or BMP writer, release it) and prints the process's peak resident
-// memory beside the size of the image.
+// own. It does what the save command does (generate the image, save it with
+// SaveImageFile, release it) and prints the process's peak resident memory beside the
+// size of the image.
 //
 //   nyanso_save_memory WIDTH HEIGHT png|bmp horizontal|vertical OUTPUT
 
@@ -12,10 +12,9 @@
 #include <fstream>
 #include <string>
 
-#include "imagefiles/BmpWriter.h"
-#include "imagefiles/PngWriter.h"
+#include "imagefiles/SaveImageFile.h"
 #include "platform/Bitmap.h"
-#include "platform/FileOutput.h"
+#include "platform/TextConvert.h"
 #include "toolz/FormToolz.h"
 
 namespace {
@@ -51,13 +50,8 @@ int main(int argc, char** argv) {
     try {
         auto bitmap = nyanso::CreateGradientBitmap(0, width, height, 0x00FF0000, 0, horizontal);
         imageBytes = bitmap->ImageSize();
-        nyanso::OutputFile out(argv[5]);
-        if (png) {
-            nyanso::WritePng(out, *bitmap, width, height);
-        } else {
-            nyanso::WriteBmp(out, *bitmap);
-        }
-        out.Commit();
+        nyanso::SaveImageFile(nyanso::FromUtf8(argv[5]), *bitmap, width, height,
+                              png ? nyanso::kFormatPng : nyanso::kFormatBmp);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "nyanso_save_memory: %s\n", e.what());
         return 1;
