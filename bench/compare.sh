@@ -200,7 +200,16 @@ EOF
     echo "| nyanso-render 8192 x 8192 PNG: at most 16 MiB peak memory | $png_rss MiB | $(verdict "$png_rss" "<=" 16) |"
     for format in png bmp; do
         r=$(per_pixel $format)
-        echo "| nyanso-render $format: time per pixel at 8192 x 8192 at most 1.2 x that at 1920 x 1080 | $r x | $(verdict "$r" "<=" 1.2) |"
+        echo "| nyanso-render $format, whole runs of the program: time per pixel at 8192 x 8192 at most 1.2 x that at 1920 x 1080 | $r x | $(verdict "$r" "<=" 1.2) |"
+    done
+    # The same from the benchmarks, which leave out the start of the process.
+    for name in RenderPng RenderBmp; do
+        for bands in horizontal vertical; do
+            r=$(awk -F'\t' -v n="$name" -v b="$bands" '$1 == n && $3 == b && $2 == "8192 x 8192" { big = $4 }
+                $1 == n && $3 == b && $2 == "1920 x 1080" { small = $4 }
+                END { if (big != "" && small != "") printf "%.2f", (big / (8192 * 8192)) / (small / (1920 * 1080)) }' "$work/bench.tsv")
+            echo "| $name $bands, in process (benchmark): time per pixel at 8192 x 8192 at most 1.2 x that at 1920 x 1080 | $r x | $(verdict "$r" "<=" 1.2) |"
+        done
     done
 
     cat <<EOF
@@ -239,14 +248,18 @@ EOF
 
 \`build/bench/nyanso_bench\` (Google Benchmark), medians of $repetitions repetitions. Each
 benchmark runs its floor in the same loop, alternating which goes first, so both see the
-same machine; "ratio" is the code's time over the floor's.
+same machine; "ratio" is the code's time over the floor's. Times are the thread's processor
+time, user and system (page faults and copies into the page cache count, other processes on
+the machine do not); the raw output of \`nyanso_bench\` also gives the ratio in wall time.
 
 - Generator (\`CreateGradientBitmap\`): floor = obtaining as many bytes of fresh memory and
   writing each once, the faster of \`malloc\` and an anonymous mapping advised for huge pages.
 - \`WritePngFile\` and the renderer's PNG: floor = zlib's deflate alone (level 7, 15 window
   bits, memory level 8, default strategy) over the same filtered scanlines, already in memory.
-- \`WriteBmpFile\` and the renderer's BMP: floor = writing as many bytes to a new file in the
-  same folder in 8 MiB blocks.
+- \`WriteBmpFile\` and the renderer's BMP: floor = writing as many bytes, already in memory
+  (in huge pages), to a new file in the same folder in 8 MiB blocks. Every run of the
+  writers and of the floor writes a new file, as the window's save does after deleting the
+  old one.
 
 | Benchmark | Size | Bands | Time (ms) | Floor (ms) | Ratio |
 |---|---|---|---|---|---|
@@ -271,26 +284,42 @@ EOF
 
     cat <<'EOF'
 
+A whole run of `nyanso-render` includes starting the process, which on these machines
+takes a good part of the 1920 x 1080 time; the benchmark rows compare the rendering alone.
+
 ## Where the time goes
 
 - Fresh memory. An 8192 x 8192 image is 192 MiB that the kernel must hand out and zero
   before the generator writes it. On these virtual machines a page fault costs tens of
-  microseconds, so 4 KiB pages (49,152 faults for one image) cost more than a second,
-  while 2 MiB huge pages (96 faults) cost a few tens of milliseconds. The bitmap, and every
-  other block of a MiB or more, is therefore mapped on a 2 MiB boundary, rounded up to whole
-  huge pages and advised for them; the generator then only writes each row once (one
-  colour doubled across the row, or one shared row copied), so it runs at the floor.
-- PNG. zlib's deflate at level 7 is almost all of the work (its hash insertions and the
-  Adler-32 of the input); the file format fixes it. Beside it the encoder filters each row
-  (Sub, four pixels per SSSE3 step), computes the CRC of the compressed bytes only, and
-  writes 65535-byte chunks. The compressor reads each scanline from cache, while the floor
-  reads its input from main memory, which is why the writer can come out slightly below
-  its floor.
+  microseconds: 4 KiB pages (49,152 faults for one image) cost the better part of a
+  second (the `malloc` column of the generator's floor), 2 MiB huge pages (96 faults) a
+  few tens of milliseconds. The bitmap, and every other block of a MiB or more, is mapped
+  on a 2 MiB boundary, rounded up to whole huge pages and advised for them (a mapping that
+  is not aligned gets huge pages only in its aligned middle: a 1920 x 1080 image took 10
+  to 15 ms instead of under one). The generator then writes each row once, one
+  colour doubled across the row or one shared row copied, so it runs at its floor.
+- PNG. zlib's deflate at level 7 is the work: a hash insertion for every input byte and
+  the search for matches; the format and the settings fix it, and the bytes may not
+  change. A profile of the renderer at 8192 x 8192 before this work showed, beside
+  deflate, the Sub filter at 10 % of the time (a byte at a time) and zlib's Adler-32 at
+  8 % (zlib sums the input one byte at a time inside deflate). The filter now does four
+  pixels per SSSE3 step; the encoder runs deflate raw and writes the zlib header (78 DA)
+  and the Adler-32 itself, summed 32 bytes per step, so the stream is byte for byte the
+  one zlib makes (a test compares them) while the checksum costs a fraction of what it
+  did. That is why the writers come out below their floor, which is zlib with its own
+  checksum. The CRC covers the compressed bytes only, a few hundred KiB, and the output
+  goes out in 65535-byte chunks with one system call each.
 - BMP. The bitmap is stored exactly as the file wants it, bottom row first, so the writer
-  hands it to the kernel in 8 MiB writes straight from the bitmap. The renderer fills a
-  2 MiB block of rows (once, when all rows are equal) and writes it over and over.
+  hands it to the kernel straight from the bitmap, in 8 MiB writes, the 54 header bytes
+  gathered into the first one. The renderer fills a 2 MiB block of rows (once, when all
+  rows are equal) and writes it again and again; what it adds beside the floor at 1920 x
+  1080 is a fixed few tenths of a millisecond (the block's huge page, the temporary file
+  and its rename), at 8192 x 8192 with horizontal bands the filling of each row.
 - The renderer never holds the image: its memory is the process, a 2 MiB block and zlib's
   state, whatever the size.
+- The window's save holds the image once: the writers read the bitmap row by row (PNG) or
+  as it is stored (BMP), with a 64 KiB output buffer, one filtered scanline and zlib's
+  state beside it.
 EOF
 } >"$out_doc"
 echo "Wrote $out_doc"
