@@ -28,8 +28,8 @@ void Render(const RenderRequest& request, const std::string& path) {
 }
 
 // Arguments: width, height, horizontal bands (1) or vertical bands (0). Every run writes a
-// new file, as the window's save does after deleting the old one: replacing a file makes
-// the file system put the new one on disk first, which would measure the disk.
+// new file: replacing one makes the file system put the new one on disk first, which would
+// measure the disk, not the code.
 void BM_RenderPng(benchmark::State& state) {
     const RenderRequest request = Request(state, ImageFormat::Png);
     const std::vector<std::uint8_t> scanlines = FilteredScanlines(*BenchGradient(state));

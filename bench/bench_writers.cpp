@@ -12,8 +12,8 @@ namespace nyanso::bench {
 namespace {
 
 // Arguments: width, height, horizontal bands (1) or vertical bands (0). Every run writes a
-// new file, as the window's save does after deleting the old one: replacing a file makes
-// the file system put the new one on disk first, which would measure the disk.
+// new file: replacing one makes the file system put the new one on disk first, which would
+// measure the disk, not the code.
 void BM_WritePngFile(benchmark::State& state) {
     const auto bitmap = BenchGradient(state);
     const std::vector<std::uint8_t> scanlines = FilteredScanlines(*bitmap);

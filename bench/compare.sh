@@ -214,6 +214,9 @@ EOF
 
     cat <<EOF
 
+A whole run of \`nyanso-render\` includes starting the process, which on these machines
+takes a good part of the 1920 x 1080 time; the benchmark rows compare the rendering alone.
+
 ## Beside other tools
 
 The same gradient (#0000FF at the top to #000000 at the bottom) from \`nyanso-render\`,
@@ -258,8 +261,8 @@ the machine do not); the raw output of \`nyanso_bench\` also gives the ratio in 
   bits, memory level 8, default strategy) over the same filtered scanlines, already in memory.
 - \`WriteBmpFile\` and the renderer's BMP: floor = writing as many bytes, already in memory
   (in huge pages), to a new file in the same folder in 8 MiB blocks. Every run of the
-  writers and of the floor writes a new file, as the window's save does after deleting the
-  old one.
+  writers and of the floor writes a new file: replacing one makes the file system put the
+  new one on disk first, which would measure the disk, not the code.
 
 | Benchmark | Size | Bands | Time (ms) | Floor (ms) | Ratio |
 |---|---|---|---|---|---|
@@ -271,8 +274,8 @@ EOF
 ## The window's save: memory
 
 \`build/bench/nyanso_save_memory 8192 8192 FORMAT BANDS OUTPUT\` does what the save command
-does in a process of its own (generate, write through the output file, release) and reads
-its peak resident memory (VmHWM).
+does in a process of its own (generate, save with SaveImageFile, release) and reads its
+peak resident memory (VmHWM).
 
 | Format | Bands | Image (MiB) | Peak (MiB) | Peak beyond the image (MiB) |
 |---|---|---|---|---|
@@ -283,9 +286,6 @@ EOF
     done <"$work/memory.tsv"
 
     cat <<'EOF'
-
-A whole run of `nyanso-render` includes starting the process, which on these machines
-takes a good part of the 1920 x 1080 time; the benchmark rows compare the rendering alone.
 
 ## Where the time goes
 
@@ -319,7 +319,9 @@ takes a good part of the 1920 x 1080 time; the benchmark rows compare the render
   state, whatever the size.
 - The window's save holds the image once: the writers read the bitmap row by row (PNG) or
   as it is stored (BMP), with a 64 KiB output buffer, one filtered scanline and zlib's
-  state beside it.
+  state beside it. It then puts the new file on disk before it takes the place of the old
+  one, so that a crash cannot leave a damaged image: the wait for its message box includes
+  the disk, which no figure here measures.
 EOF
 } >"$out_doc"
 echo "Wrote $out_doc"
