@@ -34,8 +34,19 @@ std::uint8_t* MapFreshMemory(std::size_t size) noexcept {
         void* p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         return p == MAP_FAILED ? nullptr : static_cast<std::uint8_t*>(p);
     }
-    // One huge page more than needed, so that the block can start on a boundary; the
-    // parts before and after it go back at once.
+    // Many kernels place a mapping of whole huge pages on a boundary by themselves.
+    void* direct =
+        mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (direct == MAP_FAILED) {
+        return nullptr;
+    }
+    if (reinterpret_cast<std::uintptr_t>(direct) % kHugePage == 0) {
+        madvise(direct, length, MADV_HUGEPAGE);
+        return static_cast<std::uint8_t*>(direct);
+    }
+    munmap(direct, length);
+    // Elsewhere: one huge page more than needed, so that the block can start on a
+    // boundary; the parts before and after it go back at once.
     const std::size_t over = length + kHugePage;
     void* raw = mmap(nullptr, over, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) {
