@@ -12,6 +12,7 @@
 
 #include "platform/CharCase.h"
 #include "platform/FileOutput.h"
+#include "platform/FolderLock.h"
 #include "platform/TextConvert.h"
 
 namespace nyanso {
@@ -139,6 +140,15 @@ Location Locate(std::string_view content, const std::vector<Line>& lines,
         }
     }
     return where;
+}
+
+// What completes the last line of `content`: nothing when it ends with LF (or there is
+// no content), LF after a lone CR, else the file's line end.
+std::string_view LineEndAfter(std::string_view content, std::string_view eol) {
+    if (content.empty() || content.back() == '\n') {
+        return {};
+    }
+    return content.back() == '\r' ? std::string_view("\n") : eol;
 }
 
 void CheckName(std::u16string_view name, bool isKey) {
@@ -269,13 +279,20 @@ std::string SetProfileValue(std::string_view content, std::u16string_view sectio
     keyLine += ToUtf8(value);
     if (where.sectionLast) {
         const Line& line = lines[*where.sectionLast];
-        result.append(content.substr(0, line.end));
-        // The last line of the file may lack its line end.
         const std::string_view lineEnd = content.substr(line.end, line.next - line.end);
-        result.append(lineEnd.empty() ? std::string_view(eol) : lineEnd);
+        if (lineEnd.find('\n') != std::string_view::npos) {
+            // The new line ends as the one before it.
+            result.append(content.substr(0, line.next));
+            result.append(keyLine);
+            result.append(lineEnd);
+            result.append(content.substr(line.next));
+            return result;
+        }
+        // The last line of the file, without a line end or with a lone CR: it is completed
+        // first, or the new key would be glued to it.
+        result.append(content);
+        result.append(LineEndAfter(content, eol));
         result.append(keyLine);
-        result.append(lineEnd.empty() ? std::string_view() : lineEnd);
-        result.append(content.substr(line.next));
         return result;
     }
     result.assign(content);
@@ -285,9 +302,7 @@ std::string SetProfileValue(std::string_view content, std::u16string_view sectio
             hasText = true;
         }
     }
-    if (!result.empty() && result.back() != '\n') {
-        result += eol;
-    }
+    result += LineEndAfter(result, eol);
     if (hasText && !lines.empty() &&
         !Trim(content.substr(lines.back().begin, lines.back().end - lines.back().begin)).empty()) {
         result += eol;  // a blank line between sections
@@ -321,6 +336,10 @@ UString ReadProfileString(const std::string& path, std::u16string_view section,
 void WriteProfileString(const std::string& path, std::u16string_view section,
                         std::u16string_view key, std::u16string_view value) {
     const std::string target = FollowLink(path);
+    // Two running copies may write at the same moment. Each write reads the whole file
+    // and puts a new one in its place; unguarded, the later of two overlapping writes
+    // would put back the old value of the key the earlier one had just set.
+    const FolderLock lock(target);
     const std::optional<std::string> old = ReadWhole(target);
     const std::string content = SetProfileValue(old.value_or(std::string()), section, key, value);
     if (old && *old == content) {
