@@ -94,6 +94,12 @@ ParsedArgs ParseRenderArgs(const std::vector<std::string>& args) {
                                   Quoted(arg),
                               true);
             }
+            if (arg.empty()) {
+                // No file has an empty name; taking it would fail only at the write.
+                return Refuse(
+                    PickText(swedish, u"Utfilens namn är tomt.", u"The output file name is empty."),
+                    true);
+            }
             output = arg;
             continue;
         }

@@ -148,8 +148,11 @@ ReplacingFile::ReplacingFile(const std::string& path) : path_(path) {
     if (name.empty()) {
         throw FileError(EISDIR, path);
     }
-    // A hidden name in the same folder, so that the rename stays on one file system.
-    std::string pattern = folder + "." + name + ".XXXXXX";
+    // A hidden name in the same folder, so that the rename stays on one file system. It
+    // carries at most the start of the file's name: a name near the file system's limit
+    // (255 bytes) must not be refused for the sake of the temporary one.
+    constexpr std::size_t kNameRoom = 200;
+    std::string pattern = folder + "." + name.substr(0, kNameRoom) + ".XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);

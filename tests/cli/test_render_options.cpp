@@ -109,6 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefuseCase{"EmptyWidth", {"--width", "", "o"}, u"Enter an integer for the width.", false},
         RefuseCase{
+            "EmptyOutputName", {"--width", "3", ""}, u"The output file name is empty.", true},
+        RefuseCase{
+            "EmptyOutputNameAfterDashes", {"--", ""}, u"The output file name is empty.", true},
+        RefuseCase{
             "LettersInWidth", {"--width", "12a", "o"}, u"Enter an integer for the width.", false},
         RefuseCase{"BlankBeforeHeight",
                    {"--height", " 12", "o"},

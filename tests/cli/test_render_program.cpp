@@ -234,12 +234,24 @@ TEST_P(RenderWriteFailureTest, ExitsWithOneNamesTheReasonAndLeavesNoFile) {
     EXPECT_EQ(ReadFile(dir_ / "regular"), "a file, not a folder");
 }
 
+// A name beyond what the file system allows, and a path beyond what the system takes.
+const std::string kNameTooLong = std::string(300, 'n') + ".png";
+const std::string kPathTooLong = [] {
+    std::string path;
+    while (path.size() <= 5000) {
+        path += "folder/";
+    }
+    return path + "a.png";
+}();
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, RenderWriteFailureTest,
     ::testing::Values(WriteFailureCase{"MissingFolder", "missing/a.png",
                                        "No such file or directory"},
                       WriteFailureCase{"PathThroughAFile", "regular/a.png", "Not a directory"},
-                      WriteFailureCase{"FolderAtThePath", "folder.png", "Is a directory"}),
+                      WriteFailureCase{"FolderAtThePath", "folder.png", "Is a directory"},
+                      WriteFailureCase{"NameTooLong", kNameTooLong.c_str(), "File name too long"},
+                      WriteFailureCase{"PathTooLong", kPathTooLong.c_str(), "File name too long"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderProgramTest, FullDiskFails) {

@@ -1,0 +1,108 @@
+// The built nyanso-render under lowered limits: it streams, so the largest image fits in
+// a small part of the memory the whole image would take; and a disk that fills up
+// part-way fails the run with the reason, leaving the file that was there untouched.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/core/ChildProcess.h"
+
+namespace nyanso {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ResourceLimit;
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct Outcome {
+    int status = -1;
+    std::string err;
+};
+
+class RenderLimitTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("nyanso-render-limits-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs the program under the limits, its messages in English, its error output
+    // into a file outside the test folder's count.
+    Outcome Run(const std::vector<ResourceLimit>& limits, std::vector<std::string> args) {
+        const fs::path err = dir_.string() + ".stderr";
+        args.insert(args.begin(), NYANSO_RENDER_PATH);
+        const int status = testing::RunInChild(limits, [&] {
+            const int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(fd, 2);
+            std::vector<char*> argv;
+            for (std::string& a : args) {
+                argv.push_back(a.data());
+            }
+            argv.push_back(nullptr);
+            char locale[] = "LC_ALL=C.UTF-8";
+            char* envp[] = {locale, nullptr};
+            ::execve(NYANSO_RENDER_PATH, argv.data(), envp);
+            return 123;
+        });
+        Outcome outcome{status, ReadFile(err)};
+        fs::remove(err);
+        return outcome;
+    }
+
+    std::size_t EntryCount() const {
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}));
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(RenderLimitTest, LargestImageStreamsWithinAFractionOfItsSize) {
+    if (testing::kUnderAddressSanitizer) {
+        GTEST_SKIP() << "an address-space limit cannot be set under AddressSanitizer";
+    }
+    // 64 MiB of address space for the whole program; the image alone is 192 MiB.
+    const fs::path target = dir_ / "big.png";
+    const Outcome r = Run({{RLIMIT_AS, rlim_t{64} << 20}},
+                          {"-q", "--width", "8192", "--height", "8192", target.string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::string png = ReadFile(target);
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(png.substr(png.size() - 8, 4), "IEND");
+}
+
+TEST_F(RenderLimitTest, DiskFullingUpPartWayKeepsTheOldFile) {
+    // The file may not grow past 4 KiB, as on a disk with that little room left.
+    for (const char* name : {"old.png", "old.bmp"}) {
+        const fs::path target = dir_ / name;
+        std::ofstream(target, std::ios::binary) << "the user's file";
+        const Outcome r = Run({{RLIMIT_FSIZE, 4096}},
+                              {"-q", "--width", "2048", "--height", "2048", "--vertical", "--start",
+                               "#123456", "--end", "#FEDCBA", target.string()});
+        EXPECT_EQ(r.status, 1) << name;
+        EXPECT_EQ(r.err, "Something went wrong. File too large: " + target.string() + "\n");
+        EXPECT_EQ(ReadFile(target), "the user's file");
+    }
+    EXPECT_EQ(EntryCount(), 2u);  // no temporary file left behind
+}
+
+}  // namespace
+}  // namespace nyanso

@@ -1,0 +1,76 @@
+#pragma once
+
+// Runs a piece of a test in a child process under lowered resource limits, so that the
+// limit (memory, file size) hits the code under test and nothing else.
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <vector>
+
+namespace nyanso::testing {
+
+struct ResourceLimit {
+    int resource;  // RLIMIT_AS, RLIMIT_FSIZE, ...
+    rlim_t bytes;
+};
+
+// AddressSanitizer reserves terabytes of address space up front, so an address-space
+// limit cannot be tried under it.
+constexpr bool kUnderAddressSanitizer =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    true;
+#else
+    false;
+#endif
+#else
+    false;
+#endif
+
+// The address space this process holds now.
+inline rlim_t CurrentAddressSpace() {
+    std::ifstream statm("/proc/self/statm");
+    unsigned long pages = 0;
+    statm >> pages;
+    return static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// Runs `work` (answering an exit status) in a child under `limits`. A write beyond the
+// file-size limit fails with EFBIG instead of ending the child. Answers the child's exit
+// status, 128 + the signal when a signal ended it, or -1 when it could not be started.
+template <typename Work>
+int RunInChild(const std::vector<ResourceLimit>& limits, Work work) {
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        return -1;
+    }
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        for (const ResourceLimit& limit : limits) {
+            const rlimit value{limit.bytes, limit.bytes};
+            if (::setrlimit(limit.resource, &value) != 0) {
+                ::_exit(120);
+            }
+        }
+        int status = 121;
+        try {
+            status = work();
+        } catch (...) {
+            status = 122;
+        }
+        ::_exit(status);
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid) {
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace nyanso::testing
