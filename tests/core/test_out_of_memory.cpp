@@ -1,11 +1,21 @@
 // The generator when the memory for the image cannot be had: the empty image, no crash,
-// and the next, smaller image works again.
+// the save that follows refuses it and leaves the user's file alone, and the next,
+// smaller image works again.
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "imagefiles/SaveImageFile.h"
 #include "platform/Bitmap.h"
+#include "platform/TextConvert.h"
 #include "tests/core/ChildProcess.h"
 #include "toolz/FormToolz.h"
 
@@ -19,16 +29,30 @@ using testing::RunInChild;
 
 constexpr rlim_t kMiB = rlim_t{1} << 20;
 
-TEST(OutOfMemoryTest, LargestImageBeyondTheAddressSpaceGivesTheEmptyImage) {
+TEST(OutOfMemoryTest, ImageBeyondTheAddressSpaceIsEmptyAndNeverSaved) {
     if (kUnderAddressSanitizer) {
         GTEST_SKIP() << "an address-space limit cannot be set under AddressSanitizer";
     }
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("nyanso-out-of-memory-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path userFile = dir / "wallpaper.png";
+    std::ofstream(userFile, std::ios::binary) << "the user's picture";
+
     // Room for the program and a small image, far from the 192 MiB of an 8192 x 8192 one.
     const rlim_t limit = CurrentAddressSpace() + 64 * kMiB;
-    const int status = RunInChild({{RLIMIT_AS, limit}}, [] {
+    const int status = RunInChild({{RLIMIT_AS, limit}}, [&userFile] {
         const auto big = CreateGradientBitmap(0, 8192, 8192, 0x00FF0000, 0, true);
         if (big == nullptr || !big->Empty() || big->Width() != 0 || big->Height() != 0) {
             return 1;
+        }
+        // Saving what came back is refused before the file is touched.
+        try {
+            SaveImageFile(FromUtf8(userFile.string()), *big, 8192, 8192, kFormatPng);
+            return 3;
+        } catch (const std::invalid_argument&) {
         }
         // The failure left nothing behind that stops the next image.
         const auto small = CreateGradientBitmap(0, 64, 64, 0x00FF0000, 0, true);
@@ -37,7 +61,12 @@ TEST(OutOfMemoryTest, LargestImageBeyondTheAddressSpaceGivesTheEmptyImage) {
         }
         return 0;
     });
-    EXPECT_EQ(status, 0) << "1: no empty image, 2: the next image failed, >128: a signal";
+    EXPECT_EQ(status, 0) << "1: no empty image, 2: the next image failed, 3: the empty image "
+                            "was saved, >128: a signal";
+    std::ifstream in(userFile, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the user's picture");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
+    fs::remove_all(dir);
 }
 
 }  // namespace
