@@ -13,18 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
 
 namespace nyanso {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::ResourceLimit;
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 struct Outcome {
     int status = -1;
@@ -33,15 +29,6 @@ struct Outcome {
 
 class RenderLimitTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("nyanso-render-limits-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // Runs the program under the limits, its messages in English, its error output
     // into a file outside the test folder's count.
     Outcome Run(const std::vector<ResourceLimit>& limits, std::vector<std::string> args) {
@@ -60,17 +47,15 @@ class RenderLimitTest : public ::testing::Test {
             ::execve(NYANSO_RENDER_PATH, argv.data(), envp);
             return 123;
         });
-        Outcome outcome{status, ReadFile(err)};
+        Outcome outcome{status, testing::ReadFileBytes(err)};
         fs::remove(err);
         return outcome;
     }
 
-    std::size_t EntryCount() const {
-        return static_cast<std::size_t>(
-            std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}));
-    }
+    std::size_t EntryCount() const { return temp_.EntryCount(); }
 
-    fs::path dir_;
+    testing::TempFolder temp_{"nyanso-render-limits"};
+    const fs::path dir_ = temp_.path();
 };
 
 TEST_F(RenderLimitTest, LargestImageStreamsWithinAFractionOfItsSize) {
@@ -83,7 +68,7 @@ TEST_F(RenderLimitTest, LargestImageStreamsWithinAFractionOfItsSize) {
                           {"-q", "--width", "8192", "--height", "8192", target.string()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    const std::string png = ReadFile(target);
+    const std::string png = testing::ReadFileBytes(target);
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_EQ(png.substr(png.size() - 8, 4), "IEND");
@@ -99,7 +84,7 @@ TEST_F(RenderLimitTest, DiskFullingUpPartWayKeepsTheOldFile) {
                                "#123456", "--end", "#FEDCBA", target.string()});
         EXPECT_EQ(r.status, 1) << name;
         EXPECT_EQ(r.err, "Something went wrong. File too large: " + target.string() + "\n");
-        EXPECT_EQ(ReadFile(target), "the user's file");
+        EXPECT_EQ(testing::ReadFileBytes(target), "the user's file");
     }
     EXPECT_EQ(EntryCount(), 2u);  // no temporary file left behind
 }

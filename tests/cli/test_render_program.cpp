@@ -17,6 +17,7 @@
 #include "imagefiles/BmpWriter.h"
 #include "imagefiles/PngWriter.h"
 #include "tests/cli/MemorySink.h"
+#include "tests/support/TempFolder.h"
 #include "toolz/FormToolz.h"
 
 extern char** environ;
@@ -32,26 +33,8 @@ struct RunResult {
     std::string err;
 };
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteFile(const fs::path& p, const std::string& s) {
-    std::ofstream(p, std::ios::binary) << s;
-}
-
 class RenderProgramTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("nyanso-render-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // Runs the program with the arguments and the locale; standard output and error go to
     // files, so nothing can fill a pipe and stall.
     RunResult Run(std::vector<std::string> args, const std::string& locale = "en_US.UTF-8") {
@@ -85,19 +68,17 @@ class RenderProgramTest : public ::testing::Test {
             result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
         posix_spawn_file_actions_destroy(&actions);
-        result.out = ReadFile(out);
-        result.err = ReadFile(err);
+        result.out = testing::ReadFileBytes(out);
+        result.err = testing::ReadFileBytes(err);
         fs::remove(out);
         fs::remove(err);
         return result;
     }
 
-    std::size_t EntryCount() const {
-        return static_cast<std::size_t>(
-            std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}));
-    }
+    std::size_t EntryCount() const { return temp_.EntryCount(); }
 
-    fs::path dir_;
+    testing::TempFolder temp_{"nyanso-render"};
+    const fs::path dir_ = temp_.path();
 };
 
 std::string WindowPng(std::int32_t w, std::int32_t h, TColor s, TColor e, bool horizontal) {
@@ -119,7 +100,7 @@ TEST_F(RenderProgramTest, WritesThePngAndReportsTheTime) {
     const RunResult r =
         Run({"--width", "64", "--height", "48", "--start", "#ff8000", out.string()});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(ReadFile(out), WindowPng(64, 48, 0x000080FF, 0, true));
+    EXPECT_EQ(testing::ReadFileBytes(out), WindowPng(64, 48, 0x000080FF, 0, true));
     EXPECT_TRUE(r.out.empty());
     EXPECT_TRUE(r.err.starts_with("Done! That took 0.")) << r.err;
     EXPECT_TRUE(r.err.ends_with(" second(s).\n")) << r.err;
@@ -130,14 +111,14 @@ TEST_F(RenderProgramTest, SwedishDoneMessageWithTheLocalesComma) {
     const RunResult r = Run({"--width", "5", "--height", "3", out.string()}, "sv_SE.UTF-8");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.err.starts_with("Klart! Det tog 0,")) << r.err;
-    EXPECT_EQ(ReadFile(out), WindowBmp(5, 3, 0x00FF0000, 0, true));
+    EXPECT_EQ(testing::ReadFileBytes(out), WindowBmp(5, 3, 0x00FF0000, 0, true));
 }
 
 TEST_F(RenderProgramTest, QuietPrintsNothing) {
     const RunResult r = Run({"--quiet", "--vertical", "--width", "9", (dir_ / "q.bmp").string()});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(ReadFile(dir_ / "q.bmp"), WindowBmp(9, 1080, 0x00FF0000, 0, false));
+    EXPECT_EQ(testing::ReadFileBytes(dir_ / "q.bmp"), WindowBmp(9, 1080, 0x00FF0000, 0, false));
 }
 
 TEST_F(RenderProgramTest, StandardOutputCarriesTheImage) {
@@ -151,9 +132,9 @@ TEST_F(RenderProgramTest, StandardOutputCarriesTheImage) {
 
 TEST_F(RenderProgramTest, ReplacesAnExistingFileWithTheCompleteNewOne) {
     const fs::path out = dir_ / "old.png";
-    WriteFile(out, "previous content");
+    testing::WriteFileBytes(out, "previous content");
     EXPECT_EQ(Run({"-q", "--width", "4", "--height", "4", out.string()}).status, 0);
-    EXPECT_EQ(ReadFile(out), WindowPng(4, 4, 0x00FF0000, 0, true));
+    EXPECT_EQ(testing::ReadFileBytes(out), WindowPng(4, 4, 0x00FF0000, 0, true));
     EXPECT_EQ(EntryCount(), 1u);
 }
 
@@ -221,7 +202,7 @@ class RenderWriteFailureTest : public RenderProgramTest,
                                public ::testing::WithParamInterface<WriteFailureCase> {};
 
 TEST_P(RenderWriteFailureTest, ExitsWithOneNamesTheReasonAndLeavesNoFile) {
-    WriteFile(dir_ / "regular", "a file, not a folder");
+    testing::WriteFileBytes(dir_ / "regular", "a file, not a folder");
     fs::create_directory(dir_ / "folder.png");
     const std::string target = GetParam().target[0] == '/' ? std::string(GetParam().target)
                                                            : (dir_ / GetParam().target).string();
@@ -231,7 +212,7 @@ TEST_P(RenderWriteFailureTest, ExitsWithOneNamesTheReasonAndLeavesNoFile) {
     EXPECT_EQ(r.err,
               "Something went wrong. " + std::string(GetParam().reason) + ": " + target + "\n");
     EXPECT_EQ(EntryCount(), before);
-    EXPECT_EQ(ReadFile(dir_ / "regular"), "a file, not a folder");
+    EXPECT_EQ(testing::ReadFileBytes(dir_ / "regular"), "a file, not a folder");
 }
 
 // A name beyond what the file system allows, and a path beyond what the system takes.
@@ -272,7 +253,7 @@ TEST_F(RenderProgramTest, FullDiskOnStandardOutputFails) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(ReadFile(dir_ / "err"),
+    EXPECT_EQ(testing::ReadFileBytes(dir_ / "err"),
               "Something went wrong. No space left on device: standard output\n");
 }
 

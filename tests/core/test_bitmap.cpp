@@ -20,9 +20,11 @@ TEST_P(RowStrideTest, RoundsThreeBytesAPixelUpToFour) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, RowStrideTest,
                          ::testing::Values(StrideCase{0, 0}, StrideCase{1, 4}, StrideCase{2, 8},
-                                           StrideCase{3, 12}, StrideCase{4, 12},
-                                           StrideCase{5, 16}, StrideCase{8192, 24576}),
-                         [](const auto& info) { return "Width" + std::to_string(info.param.width); });
+                                           StrideCase{3, 12}, StrideCase{4, 12}, StrideCase{5, 16},
+                                           StrideCase{8192, 24576}),
+                         [](const auto& info) {
+                             return "Width" + std::to_string(info.param.width);
+                         });
 
 TEST(Bitmap, NewBitmapIsEmpty) {
     TBitmap b;

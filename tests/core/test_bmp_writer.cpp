@@ -10,6 +10,7 @@
 #include "PngTestReader.h"
 #include "imagefiles/BmpWriter.h"
 #include "platform/TextConvert.h"
+#include "tests/support/TempFolder.h"
 
 namespace nyanso {
 namespace {
@@ -93,22 +94,14 @@ TEST(BmpHeaderTest, SizesTheFormatCannotHoldAreRefused) {
 
 class BmpFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("nyanso-bmp-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     static Bytes Read(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
     static UString Path(const fs::path& p) { return FromUtf8(p.string()); }
 
-    fs::path dir_;
+    testing::TempFolder temp_{"nyanso-bmp"};
+    const fs::path dir_ = temp_.path();
 };
 
 TEST_F(BmpFileTest, ReplacesAnExistingFileWithTheBitmap) {

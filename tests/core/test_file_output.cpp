@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/FileOutput.h"
+#include "tests/support/TempFolder.h"
 
 namespace nyanso {
 namespace {
@@ -16,51 +17,33 @@ namespace fs = std::filesystem;
 
 class FileOutputTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("nyanso-fileoutput-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    std::size_t EntryCount() const { return temp_.EntryCount(); }
 
-    static std::string Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    static void WriteText(const fs::path& p, const std::string& s) {
-        std::ofstream(p, std::ios::binary) << s;
-    }
-    std::size_t EntryCount() const {
-        return static_cast<std::size_t>(
-            std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}));
-    }
-
-    fs::path dir_;
+    testing::TempFolder temp_{"nyanso-fileoutput"};
+    const fs::path dir_ = temp_.path();
 };
 
 TEST_F(FileOutputTest, ReplacingFileAppearsOnlyOnCommit) {
     const fs::path target = dir_ / "a.png";
-    WriteText(target, "old");
+    testing::WriteFileBytes(target, "old");
     {
         ReplacingFile f(target.string());
         f.Write("new content", 11);
-        EXPECT_EQ(Read(target), "old");
+        EXPECT_EQ(testing::ReadFileBytes(target), "old");
         f.Commit();
     }
-    EXPECT_EQ(Read(target), "new content");
+    EXPECT_EQ(testing::ReadFileBytes(target), "new content");
     EXPECT_EQ(EntryCount(), 1u);
 }
 
 TEST_F(FileOutputTest, ReplacingFileWithoutCommitLeavesOldFileAndNoLitter) {
     const fs::path target = dir_ / "a.bmp";
-    WriteText(target, "old");
+    testing::WriteFileBytes(target, "old");
     {
         ReplacingFile f(target.string());
         f.Write("partial", 7);
     }
-    EXPECT_EQ(Read(target), "old");
+    EXPECT_EQ(testing::ReadFileBytes(target), "old");
     EXPECT_EQ(EntryCount(), 1u);
 }
 
@@ -98,7 +81,7 @@ TEST_F(FileOutputTest, SmallAndLargeWritesArriveInOrder) {
         }
         f.Close();
     }
-    EXPECT_EQ(Read(target), expected);
+    EXPECT_EQ(testing::ReadFileBytes(target), expected);
 }
 
 TEST_F(FileOutputTest, FullDiskRaises) {

@@ -18,7 +18,8 @@
 #include "platform/Bitmap.h"
 #include "platform/FileOutput.h"
 #include "platform/TextConvert.h"
-#include "tests/core/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
 
 namespace nyanso {
 namespace {
@@ -70,19 +71,8 @@ int FailureCode(Writer writer, const std::string& path, const TBitmap& bitmap) {
 
 class ImageFileFaultTest : public ::testing::TestWithParam<std::tuple<Writer, Fault>> {
   protected:
-    void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name) {
-            c = c == '/' ? '-' : c;
-        }
-        dir_ = fs::temp_directory_path() /
-               ("nyanso-image-faults-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path dir_;
+    testing::TempFolder temp_{"nyanso-image-faults"};
+    const fs::path dir_ = temp_.path();
 };
 
 TEST_P(ImageFileFaultTest, RaisesFileErrorWithTheReasonAndThePath) {

@@ -11,6 +11,7 @@
 
 #include "platform/ExePath.h"
 #include "platform/TextConvert.h"
+#include "tests/support/TempFolder.h"
 #include "toolz/INIToolz.h"
 #include "toolz/Toolz.h"
 
@@ -23,18 +24,8 @@ namespace fs = std::filesystem;
 // settings file is dir/nyanso.INI.
 class SettingsFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("nyanso-ini-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        PointExeAt(dir_ / "nyanso");
-    }
-    void TearDown() override {
-        exe_.reset();
-        fs::remove_all(dir_);
-    }
+    void SetUp() override { PointExeAt(dir_ / "nyanso"); }
+    void TearDown() override { exe_.reset(); }
 
     void PointExeAt(const fs::path& exe) {
         exe_.reset();
@@ -42,19 +33,10 @@ class SettingsFileTest : public ::testing::Test {
     }
     fs::path SettingsFile() const { return dir_ / "nyanso.INI"; }
 
-    static std::string Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    static void WriteText(const fs::path& p, const std::string& s) {
-        std::ofstream(p, std::ios::binary) << s;
-    }
-    std::size_t EntryCount() const {
-        return static_cast<std::size_t>(
-            std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}));
-    }
+    std::size_t EntryCount() const { return temp_.EntryCount(); }
 
-    fs::path dir_;
+    testing::TempFolder temp_{"nyanso-ini"};
+    const fs::path dir_ = temp_.path();
     std::unique_ptr<ScopedModuleFileName> exe_;
 };
 
@@ -68,7 +50,7 @@ TEST_F(SettingsFileTest, WithoutFileReadsAnswerTheirDefaults) {
 
 TEST_F(SettingsFileTest, FirstWriteCreatesTheFileWithTheEncodedText) {
     IniWriteString(u"Main", u"Width", u"800");
-    EXPECT_EQ(Read(SettingsFile()), "[Main]\nWidth=003800300030\n");
+    EXPECT_EQ(testing::ReadFileBytes(SettingsFile()), "[Main]\nWidth=003800300030\n");
     EXPECT_EQ(IniReadString(u"Main", u"Width", u"1920"), u"800");
     EXPECT_EQ(EntryCount(), 1u);  // no temporary file left behind
 }
@@ -80,7 +62,7 @@ TEST_F(SettingsFileTest, TheSixKeysOfAWholeRun) {
     IniWriteString(u"Main", u"EndColor", u"#000000");
     IniWriteInteger(u"Main", u"Format", 0);
     IniWriteBool(u"Main", u"Horizontal", true);
-    EXPECT_EQ(Read(SettingsFile()),
+    EXPECT_EQ(testing::ReadFileBytes(SettingsFile()),
               "[Main]\n"
               "Width=0031003900320030\n"
               "Height=0031003000380030\n"
@@ -92,7 +74,7 @@ TEST_F(SettingsFileTest, TheSixKeysOfAWholeRun) {
 
 TEST_F(SettingsFileTest, EmptyTextIsAnsweredAsEmptyNotAsDefault) {
     IniWriteString(u"Main", u"Width", u"");
-    EXPECT_EQ(Read(SettingsFile()), "[Main]\nWidth=\n");
+    EXPECT_EQ(testing::ReadFileBytes(SettingsFile()), "[Main]\nWidth=\n");
     EXPECT_EQ(IniReadString(u"Main", u"Width", u"1920"), u"");
 }
 
@@ -101,7 +83,8 @@ TEST_F(SettingsFileTest, IntegersAndBooleansAreWrittenAsPlainDecimal) {
     IniWriteBool(u"Main", u"On", true);
     IniWriteBool(u"Main", u"Off", false);
     IniWriteInteger(u"Main", u"Min", INT32_MIN);
-    EXPECT_EQ(Read(SettingsFile()), "[Main]\nFormat=-1\nOn=1\nOff=0\nMin=-2147483648\n");
+    EXPECT_EQ(testing::ReadFileBytes(SettingsFile()),
+              "[Main]\nFormat=-1\nOn=1\nOff=0\nMin=-2147483648\n");
     EXPECT_EQ(IniReadInteger(u"Main", u"Format", 5), -1);
     EXPECT_EQ(IniReadInteger(u"Main", u"Min", 5), INT32_MIN);
     EXPECT_TRUE(IniReadBool(u"Main", u"On", false));
@@ -129,7 +112,7 @@ TEST_F(SettingsFileTest, SurrogatePairRoundTrips) {
 }
 
 TEST_F(SettingsFileTest, DamagedEncodedValueIsDecodedGroupByGroup) {
-    WriteText(SettingsFile(), "[Main]\nWidth=1920\nHeight=0031003\n");
+    testing::WriteFileBytes(SettingsFile(), "[Main]\nWidth=1920\nHeight=0031003\n");
     EXPECT_EQ(IniReadString(u"Main", u"Width", u""), u"\u1920");
     EXPECT_EQ(IniReadString(u"Main", u"Height", u""), u"1\u0003");
 }
@@ -147,10 +130,10 @@ TEST_F(SettingsFileTest, WriteKeepsOtherSectionsCommentsAndKeys) {
         "\r\n"
         "[Last]\r\n"
         "Z=1\r\n";
-    WriteText(SettingsFile(), before);
+    testing::WriteFileBytes(SettingsFile(), before);
     IniWriteString(u"Main", u"Width", u"800");
     IniWriteInteger(u"Main", u"Format", 1);
-    EXPECT_EQ(Read(SettingsFile()),
+    EXPECT_EQ(testing::ReadFileBytes(SettingsFile()),
               "; written by hand\r\n"
               "[Other]\r\n"
               "Name=value\r\n"
@@ -166,17 +149,17 @@ TEST_F(SettingsFileTest, WriteKeepsOtherSectionsCommentsAndKeys) {
 }
 
 TEST_F(SettingsFileTest, SectionAndKeyNamesIgnoreLetterCase) {
-    WriteText(SettingsFile(), "[MAIN]\nwidth=0039\n");
+    testing::WriteFileBytes(SettingsFile(), "[MAIN]\nwidth=0039\n");
     EXPECT_EQ(IniReadString(u"Main", u"Width", u""), u"9");
     IniWriteString(u"Main", u"Width", u"8");
-    EXPECT_EQ(Read(SettingsFile()), "[MAIN]\nwidth=0038\n");
+    EXPECT_EQ(testing::ReadFileBytes(SettingsFile()), "[MAIN]\nwidth=0038\n");
 }
 
 TEST_F(SettingsFileTest, ExecutableWithoutExtensionInDottedFolder) {
     fs::create_directories(dir_ / "old.tools");
     PointExeAt(dir_ / "old.tools" / "draw");
     IniWriteBool(u"Main", u"Horizontal", true);
-    EXPECT_EQ(Read(dir_ / "old.tools" / "draw.INI"), "[Main]\nHorizontal=1\n");
+    EXPECT_EQ(testing::ReadFileBytes(dir_ / "old.tools" / "draw.INI"), "[Main]\nHorizontal=1\n");
 }
 
 TEST_F(SettingsFileTest, PathLongerThan260CharactersWorks) {
@@ -185,7 +168,7 @@ TEST_F(SettingsFileTest, PathLongerThan260CharactersWorks) {
     PointExeAt(deep / "nyanso.bin");
     ASSERT_GT(SettingsPathFor(AppExeName()).size(), 260u);
     IniWriteInteger(u"Main", u"Format", 1);
-    EXPECT_EQ(Read(deep / "nyanso.INI"), "[Main]\nFormat=1\n");
+    EXPECT_EQ(testing::ReadFileBytes(deep / "nyanso.INI"), "[Main]\nFormat=1\n");
     EXPECT_EQ(IniReadInteger(u"Main", u"Format", 0), 1);
 }
 
@@ -208,10 +191,10 @@ TEST_F(SettingsFileTest, MissingFolderDropsWritesSilently) {
 }
 
 TEST_F(SettingsFileTest, PathThroughARegularFileDropsWritesSilently) {
-    WriteText(dir_ / "file", "data");
+    testing::WriteFileBytes(dir_ / "file", "data");
     PointExeAt(dir_ / "file" / "nyanso");
     IniWriteBool(u"Main", u"Horizontal", true);
-    EXPECT_EQ(Read(dir_ / "file"), "data");
+    EXPECT_EQ(testing::ReadFileBytes(dir_ / "file"), "data");
     EXPECT_TRUE(IniReadBool(u"Main", u"Horizontal", true));
 }
 
@@ -223,18 +206,18 @@ TEST_F(SettingsFileTest, UnknownExecutablePathDropsWritesAndReadsDefaults) {
 }
 
 TEST_F(SettingsFileTest, NameTheFormatCannotHoldIsDroppedAndFileKept) {
-    WriteText(SettingsFile(), "[Main]\nA=1\n");
+    testing::WriteFileBytes(SettingsFile(), "[Main]\nA=1\n");
     IniWriteString(u"Main", u"Bad=Key", u"x");
     IniWriteInteger(u"Main", u"Line\nBreak", 1);
-    EXPECT_EQ(Read(SettingsFile()), "[Main]\nA=1\n");
+    EXPECT_EQ(testing::ReadFileBytes(SettingsFile()), "[Main]\nA=1\n");
 }
 
 TEST_F(SettingsFileTest, ReadOnlyFileIsLeftUnchanged) {
-    WriteText(SettingsFile(), "[Main]\nWidth=0031\n");
+    testing::WriteFileBytes(SettingsFile(), "[Main]\nWidth=0031\n");
     fs::permissions(SettingsFile(), fs::perms::owner_read | fs::perms::group_read);
     IniWriteString(u"Main", u"Width", u"800");
     IniWriteBool(u"Main", u"Horizontal", true);
-    EXPECT_EQ(Read(SettingsFile()), "[Main]\nWidth=0031\n");
+    EXPECT_EQ(testing::ReadFileBytes(SettingsFile()), "[Main]\nWidth=0031\n");
     EXPECT_EQ(IniReadString(u"Main", u"Width", u""), u"1");
 }
 
@@ -247,21 +230,21 @@ TEST_F(SettingsFileTest, PipeAtTheSettingsPathNeitherBlocksNorIsReplaced) {
 }
 
 TEST_F(SettingsFileTest, ReplacedFileKeepsItsPermissions) {
-    WriteText(SettingsFile(), "[Main]\nA=1\n");
+    testing::WriteFileBytes(SettingsFile(), "[Main]\nA=1\n");
     fs::permissions(SettingsFile(), fs::perms::owner_read | fs::perms::owner_write);
     IniWriteInteger(u"Main", u"A", 2);
-    EXPECT_EQ(Read(SettingsFile()), "[Main]\nA=2\n");
+    EXPECT_EQ(testing::ReadFileBytes(SettingsFile()), "[Main]\nA=2\n");
     EXPECT_EQ(fs::status(SettingsFile()).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(SettingsFileTest, LinkedSettingsFileStaysALink) {
     fs::create_directories(dir_ / "real");
-    WriteText(dir_ / "real" / "settings.ini", "[Main]\nA=1\n");
+    testing::WriteFileBytes(dir_ / "real" / "settings.ini", "[Main]\nA=1\n");
     fs::create_symlink(dir_ / "real" / "settings.ini", SettingsFile());
     IniWriteInteger(u"Main", u"A", 2);
     EXPECT_TRUE(fs::is_symlink(SettingsFile()));
-    EXPECT_EQ(Read(dir_ / "real" / "settings.ini"), "[Main]\nA=2\n");
+    EXPECT_EQ(testing::ReadFileBytes(dir_ / "real" / "settings.ini"), "[Main]\nA=2\n");
 }
 
 // Readings of hand-written values.
@@ -282,7 +265,7 @@ constexpr std::int32_t kDefault = 77;
 TEST_P(SettingsReadingTest, IntegerAndBoolean) {
     const ReadingCase& c = GetParam();
     if (c.stored != nullptr) {
-        WriteText(SettingsFile(), std::string("[Main]\nValue=") + c.stored + "\n");
+        testing::WriteFileBytes(SettingsFile(), std::string("[Main]\nValue=") + c.stored + "\n");
     }
     EXPECT_EQ(IniReadInteger(u"Main", u"Value", kDefault), c.integer);
     EXPECT_EQ(IniReadBool(u"Main", u"Value", true), c.boolWithTrueDefault);

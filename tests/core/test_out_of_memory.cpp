@@ -16,7 +16,7 @@
 #include "imagefiles/SaveImageFile.h"
 #include "platform/Bitmap.h"
 #include "platform/TextConvert.h"
-#include "tests/core/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "toolz/FormToolz.h"
 
 namespace nyanso {

@@ -14,6 +14,7 @@
 #include "imagefiles/PngEncoder.h"
 #include "imagefiles/PngWriter.h"
 #include "platform/TextConvert.h"
+#include "tests/support/TempFolder.h"
 #include "toolz/FormToolz.h"
 
 namespace nyanso {
@@ -210,22 +211,14 @@ TEST(PngEncoderTest, RowsMustMatchTheHeight) {
 
 class PngFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("nyanso-png-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     static Bytes Read(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
     static UString Path(const fs::path& p) { return FromUtf8(p.string()); }
 
-    fs::path dir_;
+    testing::TempFolder temp_{"nyanso-png"};
+    const fs::path dir_ = temp_.path();
 };
 
 TEST_F(PngFileTest, WritesTheSameBytesAsTheSinkAndReplacesAnOldFile) {

@@ -17,6 +17,7 @@
 #include "imagefiles/PngWriter.h"
 #include "imagefiles/SaveImageFile.h"
 #include "platform/TextConvert.h"
+#include "tests/support/TempFolder.h"
 #include "toolz/FormToolz.h"
 
 namespace nyanso {
@@ -25,11 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::MemorySink;
 
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 std::string Bytes(const MemorySink& sink) {
     return {sink.bytes.begin(), sink.bytes.end()};
 }
@@ -37,29 +33,21 @@ std::string Bytes(const MemorySink& sink) {
 class SaveImageFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = fs::temp_directory_path() / "nyanso-save-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         bitmap_ = CreateGradientBitmap(0, kWidth, kHeight, 0x0000FF, 0xFF8000, false);
     }
-    void TearDown() override {
-        SetSaveTargetOpener(nullptr);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { SetSaveTargetOpener(nullptr); }
 
     void Save(const fs::path& path, int format) {
         SaveImageFile(FromUtf8(path.string()), *bitmap_, kWidth, kHeight, format);
     }
-    std::size_t EntryCount() const {
-        return static_cast<std::size_t>(
-            std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}));
-    }
+    std::size_t EntryCount() const { return temp_.EntryCount(); }
     void PutOldFile(const fs::path& path) { std::ofstream(path, std::ios::binary) << kOld; }
 
     static constexpr std::int32_t kWidth = 13;  // rows of 39 bytes: BMP pads them
     static constexpr std::int32_t kHeight = 7;
     static constexpr const char* kOld = "the picture that was here before";
-    fs::path dir_;
+    testing::TempFolder temp_{"nyanso-save"};
+    const fs::path dir_ = temp_.path();
     std::unique_ptr<TBitmap> bitmap_;
 };
 
@@ -69,7 +57,7 @@ TEST_F(SaveImageFileTest, PngIsWhatThePngWriterMakesAndReplacesTheOldFile) {
     Save(path, kFormatPng);
     MemorySink expected;
     WritePng(expected, *bitmap_, kWidth, kHeight);
-    EXPECT_EQ(Read(path), Bytes(expected));
+    EXPECT_EQ(testing::ReadFileBytes(path), Bytes(expected));
     EXPECT_EQ(EntryCount(), 1u);
 }
 
@@ -78,7 +66,7 @@ TEST_F(SaveImageFileTest, BmpIsWhatTheBmpWriterMakes) {
     Save(path, kFormatBmp);
     MemorySink expected;
     WriteBmp(expected, *bitmap_);
-    EXPECT_EQ(Read(path), Bytes(expected));
+    EXPECT_EQ(testing::ReadFileBytes(path), Bytes(expected));
     EXPECT_EQ(EntryCount(), 1u);
 }
 
@@ -91,7 +79,7 @@ TEST_F(SaveImageFileTest, AnotherFormatIndexOrAnEmptyBitmapWritesNothing) {
     const TBitmap empty;
     EXPECT_THROW(SaveImageFile(FromUtf8(path.string()), empty, kWidth, kHeight, kFormatPng),
                  std::invalid_argument);
-    EXPECT_EQ(Read(path), kOld);
+    EXPECT_EQ(testing::ReadFileBytes(path), kOld);
     EXPECT_EQ(EntryCount(), 1u);
 }
 
@@ -144,7 +132,7 @@ TEST_F(SaveImageFileTest, ADiskFillingUpHalfwayKeepsTheOldFileAndRemovesThePartO
     testing::FillTheDiskAfter(60);  // both writers make more of this image
     for (const int format : {kFormatPng, kFormatBmp}) {
         EXPECT_THROW(Save(path, format), FileError) << format;
-        EXPECT_EQ(Read(path), kOld);
+        EXPECT_EQ(testing::ReadFileBytes(path), kOld);
         EXPECT_EQ(EntryCount(), 1u);
     }
 }

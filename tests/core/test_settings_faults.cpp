@@ -20,6 +20,7 @@
 #include "platform/ExePath.h"
 #include "platform/ProfileFile.h"
 #include "platform/TextConvert.h"
+#include "tests/support/TempFolder.h"
 #include "toolz/INIToolz.h"
 #include "toolz/Toolz.h"
 
@@ -29,36 +30,17 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteFile(const fs::path& p, const std::string& s) {
-    std::ofstream(p, std::ios::binary) << s;
-}
-
 class SettingsFaultTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("nyanso-ini-faults-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         exe_ = std::make_unique<ScopedModuleFileName>(FromUtf8((dir_ / "nyanso").string()));
     }
-    void TearDown() override {
-        exe_.reset();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { exe_.reset(); }
     fs::path SettingsFile() const { return dir_ / "nyanso.INI"; }
-    std::size_t EntryCount() const {
-        return static_cast<std::size_t>(
-            std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}));
-    }
+    std::size_t EntryCount() const { return temp_.EntryCount(); }
 
-    fs::path dir_;
+    testing::TempFolder temp_{"nyanso-settings-faults"};
+    const fs::path dir_ = temp_.path();
     std::unique_ptr<ScopedModuleFileName> exe_;
 };
 
@@ -79,16 +61,16 @@ class HandEditedSettingsTest : public SettingsFaultTest,
 
 TEST_P(HandEditedSettingsTest, ReadsWhatIsThereAndWritesOnlyItsKeys) {
     const HandEditedCase& c = GetParam();
-    WriteFile(SettingsFile(), c.before);
+    testing::WriteFileBytes(SettingsFile(), c.before);
     EXPECT_EQ(IniReadString(u"Main", u"Width", u"1920"), c.width);
     EXPECT_EQ(IniReadString(u"Main", u"Height", u"1080"), c.height);
     EXPECT_EQ(IniReadInteger(u"Main", u"Format", 0), c.format);
-    EXPECT_EQ(ReadFile(SettingsFile()), c.before);  // reading changes nothing
+    EXPECT_EQ(testing::ReadFileBytes(SettingsFile()), c.before);  // reading changes nothing
 
     IniWriteString(u"Main", u"Width", u"640");
     IniWriteString(u"Main", u"Height", u"480");
     IniWriteInteger(u"Main", u"Format", 1);
-    EXPECT_EQ(ReadFile(SettingsFile()), c.after);
+    EXPECT_EQ(testing::ReadFileBytes(SettingsFile()), c.after);
     EXPECT_EQ(IniReadString(u"Main", u"Width", u""), u"640");
     EXPECT_EQ(IniReadString(u"Main", u"Height", u""), u"480");
     EXPECT_EQ(IniReadInteger(u"Main", u"Format", 0), 1);
@@ -131,13 +113,13 @@ TEST_F(SettingsFaultTest, HugeFileIsReadAsNoSettingsAndNeverReplaced) {
     std::string huge = "[Main]\nWidth=0031\n";
     huge.append(kProfileFileLimit, ';');
     huge += "\n";
-    WriteFile(SettingsFile(), huge);
+    testing::WriteFileBytes(SettingsFile(), huge);
     EXPECT_EQ(IniReadString(u"Main", u"Width", u"1920"), u"1920");
     EXPECT_EQ(IniReadInteger(u"Main", u"Format", 5), 5);
     IniWriteString(u"Main", u"Width", u"640");
     IniWriteBool(u"Main", u"Horizontal", false);
     EXPECT_EQ(fs::file_size(SettingsFile()), huge.size());
-    EXPECT_TRUE(ReadFile(SettingsFile()) == huge);
+    EXPECT_TRUE(testing::ReadFileBytes(SettingsFile()) == huge);
     EXPECT_EQ(EntryCount(), 1u);
 }
 
@@ -147,10 +129,11 @@ TEST_F(SettingsFaultTest, LargeFileWithinTheLimitIsReadAndKept) {
         large += "; a long note written by hand, line " + std::to_string(i) + "\n";
     }
     large += "[Main]\nWidth=0031\n";
-    WriteFile(SettingsFile(), large);
+    testing::WriteFileBytes(SettingsFile(), large);
     EXPECT_EQ(IniReadString(u"Main", u"Width", u"1920"), u"1");
     IniWriteString(u"Main", u"Width", u"2");
-    EXPECT_TRUE(ReadFile(SettingsFile()) == large.substr(0, large.size() - 5) + "0032\n");
+    EXPECT_TRUE(testing::ReadFileBytes(SettingsFile()) ==
+                large.substr(0, large.size() - 5) + "0032\n");
 }
 
 // ---- Two copies of the program writing at the same moment -------------------------------
@@ -219,7 +202,7 @@ TEST_F(SettingsFaultTest, TwoCopiesWritingAtOnceLeaveAWellFormedFileWithTheirVal
     ASSERT_EQ(WaitFor(b), 0);
 
     // One section, every key once, and no line but the seven keys.
-    const std::string content = ReadFile(SettingsFile());
+    const std::string content = testing::ReadFileBytes(SettingsFile());
     std::multiset<std::string> names;
     for (std::size_t pos = 0; pos < content.size();) {
         const std::size_t end = content.find('\n', pos);
