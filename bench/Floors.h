@@ -105,4 +105,17 @@ class BenchFile {
 // A gradient bitmap for arguments (width, height, horizontal 1 or vertical 0).
 std::unique_ptr<TBitmap> BenchGradient(const benchmark::State& state);
 
+// The cases every benchmark runs: 1920 x 1080 and 8192 x 8192, horizontal and vertical
+// bands, timed by MeasureBesideFloor. Use as BENCHMARK(...)->Apply(AtBothSizesBothWays).
+inline void AtBothSizesBothWays(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"w", "h", "horizontal"})
+        ->Args({1920, 1080, 1})
+        ->Args({1920, 1080, 0})
+        ->Args({8192, 8192, 1})
+        ->Args({8192, 8192, 0})
+        ->UseManualTime()
+        ->MinTime(1.0)
+        ->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace nyanso::bench

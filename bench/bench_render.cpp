@@ -58,25 +58,9 @@ void BM_RenderBmp(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
 
-BENCHMARK(BM_RenderPng)
-    ->ArgNames({"w", "h", "horizontal"})
-    ->Args({1920, 1080, 1})
-    ->Args({1920, 1080, 0})
-    ->Args({8192, 8192, 1})
-    ->Args({8192, 8192, 0})
-    ->UseManualTime()
-    ->MinTime(1.0)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderPng)->Apply(AtBothSizesBothWays);
 
-BENCHMARK(BM_RenderBmp)
-    ->ArgNames({"w", "h", "horizontal"})
-    ->Args({1920, 1080, 1})
-    ->Args({1920, 1080, 0})
-    ->Args({8192, 8192, 1})
-    ->Args({8192, 8192, 0})
-    ->UseManualTime()
-    ->MinTime(1.0)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderBmp)->Apply(AtBothSizesBothWays);
 
 }  // namespace
 }  // namespace nyanso::bench
