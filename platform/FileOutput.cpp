@@ -48,20 +48,21 @@ FdSink::~FdSink() {
     }
 }
 
+std::size_t FdSink::Accepted(ssize_t written) const {
+    if (written > 0) {
+        return static_cast<std::size_t>(written);
+    }
+    if (written < 0 && errno == EINTR) {
+        return 0;
+    }
+    throw FileError(written < 0 ? errno : EIO, path_);
+}
+
 void FdSink::WriteAll(const unsigned char* data, std::size_t size) {
     while (size > 0) {
-        const ssize_t n = ::write(fd_, data, size);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw FileError(errno, path_);
-        }
-        if (n == 0) {
-            throw FileError(EIO, path_);
-        }
+        const std::size_t n = Accepted(::write(fd_, data, size));
         data += n;
-        size -= static_cast<std::size_t>(n);
+        size -= n;
     }
 }
 
@@ -71,17 +72,7 @@ void FdSink::WriteAllAfterBuffer(const unsigned char* data, std::size_t size) {
     while (headLeft > 0) {
         iovec parts[2] = {{const_cast<unsigned char*>(head), headLeft},
                           {const_cast<unsigned char*>(data), size}};
-        const ssize_t n = ::writev(fd_, parts, 2);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw FileError(errno, path_);
-        }
-        if (n == 0) {
-            throw FileError(EIO, path_);
-        }
-        auto done = static_cast<std::size_t>(n);
+        std::size_t done = Accepted(::writev(fd_, parts, 2));
         if (done < headLeft) {
             head += done;
             headLeft -= done;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
@@ -46,6 +48,9 @@ class FdSink : public ByteSink {
     void Close();
 
   private:
+    // How many bytes one write() or writev() took: 0 when a signal interrupted it; any
+    // failure raises FileError.
+    std::size_t Accepted(ssize_t written) const;
     void WriteAll(const unsigned char* data, std::size_t size);
     // Writes what is buffered and then `data`, with as few calls as the system allows.
     void WriteAllAfterBuffer(const unsigned char* data, std::size_t size);
