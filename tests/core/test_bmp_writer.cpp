@@ -94,10 +94,6 @@ TEST(BmpHeaderTest, SizesTheFormatCannotHoldAreRefused) {
 
 class BmpFileTest : public ::testing::Test {
   protected:
-    static Bytes Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
     static UString Path(const fs::path& p) { return FromUtf8(p.string()); }
 
     testing::TempFolder temp_{"nyanso-bmp"};
@@ -113,7 +109,7 @@ TEST_F(BmpFileTest, ReplacesAnExistingFileWithTheBitmap) {
     WriteBmpFile(Path(target), bitmap);
     MemorySink sink;
     WriteBmp(sink, bitmap);
-    EXPECT_EQ(Read(target), sink.bytes);
+    EXPECT_EQ(testing::ReadFileBytes<Bytes>(target), sink.bytes);
 }
 
 TEST_F(BmpFileTest, BitmapWithoutPixelsLeavesAnEmptyFile) {

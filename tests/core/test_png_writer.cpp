@@ -211,10 +211,6 @@ TEST(PngEncoderTest, RowsMustMatchTheHeight) {
 
 class PngFileTest : public ::testing::Test {
   protected:
-    static Bytes Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
     static UString Path(const fs::path& p) { return FromUtf8(p.string()); }
 
     testing::TempFolder temp_{"nyanso-png"};
@@ -228,7 +224,7 @@ TEST_F(PngFileTest, WritesTheSameBytesAsTheSinkAndReplacesAnOldFile) {
     WritePngFile(Path(target), *bitmap, 30, 20);
     MemorySink sink;
     WritePng(sink, *bitmap, 30, 20);
-    EXPECT_EQ(Read(target), sink.bytes);
+    EXPECT_EQ(testing::ReadFileBytes<Bytes>(target), sink.bytes);
 }
 
 TEST_F(PngFileTest, PassesPngcheck) {

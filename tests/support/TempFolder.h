@@ -45,10 +45,12 @@ class TempFolder {
     std::filesystem::path path_;
 };
 
-// The whole content of a file; empty when it cannot be read.
-inline std::string ReadFileBytes(const std::filesystem::path& path) {
+// The whole content of a file, as text or as another container of bytes; empty when it
+// cannot be read.
+template <typename Bytes = std::string>
+Bytes ReadFileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 inline void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
