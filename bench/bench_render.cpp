@@ -12,8 +12,12 @@ namespace nyanso::bench {
 namespace {
 
 GradientRequest Request(const benchmark::State& state, ImageFormat format) {
-    return {static_cast<std::int32_t>(state.range(0)), static_cast<std::int32_t>(state.range(1)),
-            0x00FF0000, 0, BandsFor(state.range(2) != 0), format};
+    return {static_cast<std::int32_t>(state.range(0)),
+            static_cast<std::int32_t>(state.range(1)),
+            0x00FF0000,
+            0,
+            BandsFor(state.range(2) != 0),
+            format};
 }
 
 void Render(const GradientRequest& request, const std::string& path) {

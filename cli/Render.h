@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "toolz/GradientRequest.h"
 #include "platform/FileOutput.h"
+#include "toolz/GradientRequest.h"
 
 namespace nyanso {
 

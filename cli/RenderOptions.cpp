@@ -31,7 +31,8 @@ bool IsLanguageSwitch(std::string_view arg) {
 // A complete colour text: "#" and six hexadecimal digits, either case.
 std::optional<TColor> ParseColorText(const UString& text) {
     if (text.size() != 7 || text[0] != u'#' ||
-        !std::all_of(text.begin() + 1, text.end(), [](char16_t c) { return HexDigitValue(c) >= 0; })) {
+        !std::all_of(text.begin() + 1, text.end(),
+                     [](char16_t c) { return HexDigitValue(c) >= 0; })) {
         return std::nullopt;
     }
     return HexToColor(text);
@@ -280,7 +281,8 @@ std::string RenderUsage() {
         usage += UsageLine(left, o.help);
     }
     usage += "  " + plain + "\n";
-    usage += UsageLine("/SWEDISH, /ENGLISH", "messages in Swedish or English (default: the locale)");
+    usage +=
+        UsageLine("/SWEDISH, /ENGLISH", "messages in Swedish or English (default: the locale)");
     usage += "OUTPUT               the file to write, or - for standard output\n";
     return usage;
 }

@@ -13,8 +13,7 @@ namespace nyanso {
 
 struct RenderRequest {
     // 1920 x 1080, #0000FF to #000000 in horizontal bands, PNG unless OUTPUT says BMP.
-    GradientRequest image{1920, 1080, 0x00FF0000, 0x00000000, Bands::Horizontal,
-                          ImageFormat::Png};
+    GradientRequest image{1920, 1080, 0x00FF0000, 0x00000000, Bands::Horizontal, ImageFormat::Png};
     bool quiet = false;
     std::string output;  // a path, or "-" for standard output
 };

@@ -1,7 +1,8 @@
 #pragma once
 
 // Colour routines, the gradient generator, the message pump, the busy cursor and the
-// bevel drawing of the window's decoration.
+// bevel drawing of the window's decoration. Each section's heading names the file that
+// implements it.
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +15,7 @@
 
 namespace nyanso {
 
-// ---- Colour values ----------------------------------------------------------------------
+// ---- Colour values (ColorValues.cpp) ----------------------------------------------------
 
 // Channels of the colour, a system colour resolved at the moment of reading.
 std::uint8_t RedOf(TColor color);
@@ -33,7 +34,7 @@ UString ColorToHex(TColor color);
 // channel whose two characters are not hexadecimal digits.
 TColor HexToColor(std::u16string_view text);
 
-// ---- Gradient generator -----------------------------------------------------------------
+// ---- Gradient generator (GradientGenerator.cpp, its rows in GradientRows.cpp) -----------
 
 // The progress message: wParam carries the percentage 0..100, lParam is 0.
 constexpr unsigned WM_PROGRESS = WM_USER + 10;
@@ -48,19 +49,18 @@ extern std::int32_t LastPostedPercent;
 // made. The request's format plays no part.
 std::unique_ptr<TBitmap> CreateGradientBitmap(HWND window, const GradientRequest& request);
 // The same for the size, colours and direction given one by one.
-std::unique_ptr<TBitmap> CreateGradientBitmap(HWND window, std::int32_t width,
-                                              std::int32_t height, TColor startColor,
-                                              TColor endColor, bool horizontal);
+std::unique_ptr<TBitmap> CreateGradientBitmap(HWND window, std::int32_t width, std::int32_t height,
+                                              TColor startColor, TColor endColor, bool horizontal);
 
 // Lets the thread handle every waiting message.
 void PumpMessages();
 
-// ---- Busy cursor ------------------------------------------------------------------------
+// ---- Busy cursor (PlatformCalls.cpp, as is PumpMessages) --------------------------------
 
 void BusyCursorOn();
 void BusyCursorOff();
 
-// ---- Bevels -----------------------------------------------------------------------------
+// ---- Bevels (Bevels.cpp) ----------------------------------------------------------------
 // Lines of one pixel on the window's canvas. Raised: top and left light, bottom and right
 // dark; sunken the reverse. The top-left corner pixel takes the first colour drawn, the
 // other three corners the second.

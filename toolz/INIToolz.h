@@ -12,6 +12,8 @@
 
 namespace nyanso {
 
+// ---- The operations (INIToolz.cpp, over platform/ProfileFile.cpp) -----------------------
+
 UString IniReadString(const UString& section, const UString& key, const UString& fallback);
 std::int32_t IniReadInteger(const UString& section, const UString& key, std::int32_t fallback);
 bool IniReadBool(const UString& section, const UString& key, bool fallback);
@@ -20,8 +22,12 @@ void IniWriteString(const UString& section, const UString& key, const UString& v
 void IniWriteInteger(const UString& section, const UString& key, std::int32_t value);
 void IniWriteBool(const UString& section, const UString& key, bool value);
 
+// ---- Where the file is (SettingsPath.cpp) -----------------------------------------------
+
 // The settings path for an executable path.
 UString SettingsPathFor(const UString& exeName);
+
+// ---- How a value is read as a number (IniIntegerText.cpp) -------------------------------
 
 // A settings value read as a signed 32-bit number: leading blanks, an optional sign, then
 // decimal digits in the 32-bit range, or up to 32 bits of hexadecimal digits after "$",

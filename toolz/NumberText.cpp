@@ -6,6 +6,17 @@
 
 namespace nyanso {
 
+std::int64_t ClampInt64(std::int64_t value, std::int64_t minimum, std::int64_t maximum) {
+    // The minimum is tested first: with minimum > maximum a low value answers the minimum.
+    if (value < minimum) {
+        return minimum;
+    }
+    if (value > maximum) {
+        return maximum;
+    }
+    return value;
+}
+
 UString IntToText(std::int32_t value) {
     // The magnitude on 64 bits, so that the minimum has one too.
     std::int64_t v = value;

@@ -1,7 +1,7 @@
 #pragma once
 
 // Text, hex and number helpers, the settings text codec, language, switches, message
-// boxes and timing.
+// boxes and timing. Each section's heading names the file that implements it.
 
 #include <cstdint>
 
@@ -9,10 +9,7 @@
 
 namespace nyanso {
 
-// ---- Numbers and hexadecimal text -------------------------------------------------------
-
-// The value brought into [minimum, maximum]; the minimum is tested first.
-std::int64_t ClampInt64(std::int64_t value, std::int64_t minimum, std::int64_t maximum);
+// ---- Hexadecimal text (HexNumbers.cpp) --------------------------------------------------
 
 // The value 0 to 15 of one hexadecimal digit of either case; -1 for any other code unit.
 int HexDigitValue(char16_t c);
@@ -26,16 +23,17 @@ UString IntToHexUpper(std::int32_t value, int digits);
 // significant digits).
 std::int32_t HexToIntDef(std::u16string_view text, std::int32_t fallback);
 
+// ---- Numbers (NumberText.cpp; ScaleRound in ScaleRound.cpp) -----------------------------
+
+// The value brought into [minimum, maximum]; the minimum is tested first.
+std::int64_t ClampInt64(std::int64_t value, std::int64_t minimum, std::int64_t maximum);
+
 // Part ÷ Whole × Scale in extended precision, rounded with halves to even; 0 when it
 // cannot be computed (Whole 0 among others).
 std::int64_t ScaleRound(std::int64_t part, std::int64_t whole, std::int64_t scale);
 
 // Decimal digits with a leading "-" when negative, no grouping.
 UString IntToText(std::int32_t value);
-
-// The primary screen's width and height in pixels; 0 when there is no screen.
-std::int32_t ScreenWidthPx();
-std::int32_t ScreenHeightPx();
 
 // The value of a decimal text in the signed 32-bit range; `fallback` otherwise.
 std::int32_t StrToIntSafe(std::u16string_view text, std::int32_t fallback);
@@ -46,7 +44,16 @@ bool IsDigitsOnly(std::u16string_view text);
 // The negation.
 bool InvertBool(bool value);
 
-// ---- Settings text codec ----------------------------------------------------------------
+// ---- The screen and the executable (PlatformCalls.cpp) ----------------------------------
+
+// The primary screen's width and height in pixels; 0 when there is no screen.
+std::int32_t ScreenWidthPx();
+std::int32_t ScreenHeightPx();
+
+// The full path of the running executable.
+UString AppExeName();
+
+// ---- Settings text codec (TextCodec.cpp) ------------------------------------------------
 
 // Four upper-case hexadecimal digits for every UTF-16 code unit.
 UString HexEncodeText(std::u16string_view text);
@@ -55,10 +62,7 @@ UString HexEncodeText(std::u16string_view text);
 // gives U+0000.
 UString HexDecodeText(std::u16string_view digits);
 
-// The full path of the running executable.
-UString AppExeName();
-
-// ---- Language, switches and message boxes -----------------------------------------------
+// ---- Language and switches (Language.cpp); message boxes (MessageBoxes.cpp) -------------
 
 // True when some command-line argument (not the program's own path) equals `name`,
 // letter case aside.
@@ -76,7 +80,7 @@ void ShowInfo(HWND owner, const UString& text, const UString& caption);
 void ShowError(HWND owner, const UString& text, const UString& caption);
 void ShowAbout(HWND owner, const UString& text, const UString& caption);
 
-// ---- Timing -----------------------------------------------------------------------------
+// ---- Timing (Timing.cpp; FormatTwoDecimals in TwoDecimals.cpp) --------------------------
 
 // Milliseconds of a monotonic clock, reduced to 32 bits: durations are differences
 // modulo 2^32.

@@ -54,12 +54,10 @@ void TfrmMain::btnSaveClick() {
     try {
         // The chosen file is not touched before the new image is complete: it is written
         // beside it and put in its place at the end, so a failure leaves it as it was.
-        const GradientRequest request{StrToIntSafe(txtWidth->Text(), 0),
-                                      StrToIntSafe(txtHeight->Text(), 0),
-                                      ShapeStartColor->BrushColor(),
-                                      ShapeEndColor->BrushColor(),
-                                      BandsFor(cbHorizontal->isChecked()),
-                                      *format};
+        const GradientRequest request{
+            StrToIntSafe(txtWidth->Text(), 0),   StrToIntSafe(txtHeight->Text(), 0),
+            ShapeStartColor->BrushColor(),       ShapeEndColor->BrushColor(),
+            BandsFor(cbHorizontal->isChecked()), *format};
         startTick = TickCount();
         const std::unique_ptr<TBitmap> bitmap = CreateGradientBitmap(Handle(), request);
         stopTick = TickCount();

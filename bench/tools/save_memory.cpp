@@ -1,7 +1,7 @@
 // nyanso_save_memory: the memory the window's save takes, measured in a process of its
 // own. It does what the save command does (generate the image, save it with
-// WritePngFile or WriteBmpFile, release it) and prints the process's peak resident memory beside the
-// size of the image.
+// WritePngFile or WriteBmpFile, release it) and prints the process's peak resident memory beside
+// the size of the image.
 //
 //   nyanso_save_memory WIDTH HEIGHT png|bmp horizontal|vertical OUTPUT
 

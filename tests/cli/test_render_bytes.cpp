@@ -69,12 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
         BytesCase{"FiveColumnsPng", {5, 4, kBlack, kWhite, Bands::Vertical, ImageFormat::Png}},
         BytesCase{"FiveColumnsBmp", {5, 4, kBlack, kWhite, Bands::Vertical, ImageFormat::Bmp}},
         BytesCase{"PaddedRowsBmp", {7, 9, kOrange, kTeal, Bands::Horizontal, ImageFormat::Bmp}},
-        BytesCase{"OneColumnVerticalBmp", {1, 6, kOrange, kTeal, Bands::Vertical, ImageFormat::Bmp}},
-        BytesCase{"OneRowHorizontalPng", {9, 1, kOrange, kTeal, Bands::Horizontal, ImageFormat::Png}},
-        BytesCase{"ManyIdatChunksHorizontalPng", {1000, 700, kTeal, kOrange, Bands::Horizontal, ImageFormat::Png}},
-        BytesCase{"ManyIdatChunksVerticalPng", {1000, 700, kTeal, kOrange, Bands::Vertical, ImageFormat::Png}},
+        BytesCase{"OneColumnVerticalBmp",
+                  {1, 6, kOrange, kTeal, Bands::Vertical, ImageFormat::Bmp}},
+        BytesCase{"OneRowHorizontalPng",
+                  {9, 1, kOrange, kTeal, Bands::Horizontal, ImageFormat::Png}},
+        BytesCase{"ManyIdatChunksHorizontalPng",
+                  {1000, 700, kTeal, kOrange, Bands::Horizontal, ImageFormat::Png}},
+        BytesCase{"ManyIdatChunksVerticalPng",
+                  {1000, 700, kTeal, kOrange, Bands::Vertical, ImageFormat::Png}},
         BytesCase{"WideVerticalBmp", {1023, 33, kWhite, kBlue, Bands::Vertical, ImageFormat::Bmp}},
-        BytesCase{"TallHorizontalBmp", {3, 1025, kWhite, kBlue, Bands::Horizontal, ImageFormat::Bmp}}),
+        BytesCase{"TallHorizontalBmp",
+                  {3, 1025, kWhite, kBlue, Bands::Horizontal, ImageFormat::Bmp}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The renderer tells its progress line exactly what the generator posts to the window.

@@ -19,9 +19,9 @@
 #include "imagefiles/BmpWriter.h"
 #include "imagefiles/PngWriter.h"
 #include "imagefiles/SaveImageFile.h"
-#include "ui/FormatList.h"
 #include "platform/TextConvert.h"
 #include "toolz/FormToolz.h"
+#include "ui/FormatList.h"
 
 namespace nyanso::uitest {
 
