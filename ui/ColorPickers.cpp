@@ -1,7 +1,7 @@
 // The two colour pickers: a swatch and an edit box each, and the colour dialog they share.
 
+#include "toolz/EditRules.h"
 #include "toolz/FormToolz.h"
-#include "ui/EditRules.h"
 #include "ui/Main.h"
 
 namespace nyanso {

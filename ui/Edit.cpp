@@ -7,6 +7,9 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "toolz/Toolz.h"
+#include "ui/BalloonHint.h"
+
 namespace nyanso {
 
 namespace {
@@ -69,10 +72,42 @@ void TEdit::SetText(const UString& value) {
     }
 }
 
-bool TEdit::AcceptsTyped(const QString& typed) const {
-    return AcceptsTypedText(static_cast<int>(text().size()),
-                            static_cast<int>(selectedText().size()), typed.toStdU16String(),
-                            MaxTyped, NumbersOnly);
+bool TEdit::TakesTyped(const QString& typed) {
+    const TypedVerdict verdict =
+        JudgeTypedText(static_cast<int>(text().size()), static_cast<int>(selectedText().size()),
+                       typed.toStdU16String(), MaxTyped, NumbersOnly);
+    switch (verdict) {
+        case TypedVerdict::Accepted:
+            HideBalloon();
+            return true;
+        case TypedVerdict::NotADigit: {
+            if (balloon_ == nullptr) {
+                balloon_ = new TBalloonHint(this);
+            }
+            const bool swedish = IsSwedish();
+            balloon_->ShowUnder(
+                QString::fromStdU16String(
+                    PickText(swedish, u"Otillåtet tecken", u"Unacceptable character")),
+                QString::fromStdU16String(PickText(swedish, u"Du kan bara skriva ett tal här.",
+                                                   u"You can only type a number here.")));
+            return false;
+        }
+        case TypedVerdict::OverTheLimit:
+            QApplication::beep();
+            return false;
+    }
+    return false;
+}
+
+void TEdit::HideBalloon() {
+    if (balloon_ != nullptr) {
+        balloon_->hide();
+    }
+}
+
+void TEdit::focusOutEvent(QFocusEvent* event) {
+    HideBalloon();
+    QLineEdit::focusOutEvent(event);
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
@@ -87,7 +122,7 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     }
     if (IsTypedText(event->text()) &&
         !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
-        !AcceptsTyped(event->text())) {
+        !TakesTyped(event->text())) {
         event->accept();  // refused: the character is not typed
         return;
     }
@@ -95,7 +130,7 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TEdit::inputMethodEvent(QInputMethodEvent* event) {
-    if (!event->commitString().isEmpty() && !AcceptsTyped(event->commitString())) {
+    if (!event->commitString().isEmpty() && !TakesTyped(event->commitString())) {
         event->accept();
         return;
     }

@@ -3,15 +3,20 @@
 // An edit box whose limits bind only the user: typing is held to a number of characters
 // and, when asked, to digits, and a paste is cut to the room left; a text the program sets
 // is shown whole. Setting the text it already holds changes nothing and raises no change.
+// A typed character it refuses is not lost silently: a non-digit in a number box brings up
+// a balloon saying so, a character beyond the limit a beep, as the platform's boxes do.
+// The whole text is selected when the focus arrives by Tab or Shift+Tab.
 
 #include <QClipboard>
 #include <QLineEdit>
 #include <functional>
 
 #include "platform/Types.h"
-#include "ui/EditRules.h"
+#include "toolz/EditRules.h"
 
 namespace nyanso {
+
+class TBalloonHint;
 
 class TEdit : public QLineEdit {
   public:
@@ -32,15 +37,23 @@ class TEdit : public QLineEdit {
     // virtual-key code (0 for keys without one).
     std::function<void(int& key, TShiftState shift)> OnKeyDown;
 
+    // The balloon shown for a refused character; nullptr before the first.
+    TBalloonHint* Balloon() const { return balloon_; }
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void PasteFrom(QClipboard::Mode mode);
-    bool AcceptsTyped(const QString& typed) const;
+    // Whether the typed text may go in; tells the user when it may not.
+    bool TakesTyped(const QString& typed);
+    void HideBalloon();
+
+    TBalloonHint* balloon_ = nullptr;
 };
 
 // The virtual-key code and shift state of a Qt key event.

@@ -1,5 +1,6 @@
 #include "ui/Image.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace nyanso {
@@ -9,6 +10,14 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 void TImage::SetPicture(const QImage& picture) {
     picture_ = picture;
     update();
+}
+
+void TImage::SetProgressValue(int percent) {
+    if (percent != progressValue_) {
+        progressValue_ = percent;
+        QAccessibleValueChangeEvent event(this, percent);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TImage::paintEvent(QPaintEvent*) {

@@ -1,6 +1,8 @@
 #pragma once
 
 // A control that shows a picture handed to it, with an integer tag for its owner's use.
+// The picture may have more pixels than the control, by the screen's device pixel ratio:
+// it is shown at the control's size, one picture pixel on one screen pixel.
 
 #include <QImage>
 #include <QWidget>
@@ -14,6 +16,13 @@ class TImage : public QWidget {
 
     std::int32_t Tag = 0;
 
+    // The picture shows a progress: assistive technology is told of a progress bar and
+    // its value. Set before the control is shown.
+    bool ShowsProgress = false;
+    // The percentage the picture shows, 0 to 100; a change is announced.
+    int ProgressValue() const { return progressValue_; }
+    void SetProgressValue(int percent);
+
     // Shows the picture from the top-left corner.
     void SetPicture(const QImage& picture);
     const QImage& Picture() const { return picture_; }
@@ -23,6 +32,7 @@ class TImage : public QWidget {
 
   private:
     QImage picture_;
+    int progressValue_ = 0;
 };
 
 }  // namespace nyanso

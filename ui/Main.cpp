@@ -8,10 +8,9 @@
 #include "Version.h"
 #include "platform/qt/QtWindows.h"
 #include "toolz/FormToolz.h"
-#include "toolz/INIToolz.h"
 #include "toolz/Toolz.h"
 #include "ui/Application.h"
-#include "ui/EditRules.h"
+#include "ui/SettingKeys.h"
 
 namespace nyanso {
 
@@ -19,11 +18,11 @@ TfrmMain* frmMain = nullptr;
 
 namespace {
 
-const UString kSection = u"Main";
-
-// The About box's signature.
-const UString kAuthor = u"the Nyanso project";
-const UString kAddress = u"https://nyanso.example.org";
+// The About box's signature: the maker's name reads the same in both languages; until the
+// program has a home page, the address says where its source is kept.
+const UString kMaker = u"Nyanso";
+const UString kAddressSwedish = u"källkoden finns i Nyansos Git-förråd";
+const UString kAddressEnglish = u"source code in the Nyanso Git repository";
 
 }  // namespace
 
@@ -64,23 +63,17 @@ void TfrmMain::FormCreate() {
     if (!IsSwedish()) {
         PutEnglishTexts();
     }
+    PutAccessibleNames();
     DrawProgress(*ImageProgress);
-    txtWidth->SetText(IniReadString(kSection, u"Width", IntToText(ScreenWidthPx())));
-    txtHeight->SetText(IniReadString(kSection, u"Height", IntToText(ScreenHeightPx())));
-    txtStartColor->SetText(IniReadString(kSection, u"StartColor", txtStartColor->Text()));
-    txtEndColor->SetText(IniReadString(kSection, u"EndColor", txtEndColor->Text()));
-    const std::int32_t format = IniReadInteger(kSection, u"Format", cbFormat->currentIndex());
-    cbFormat->setCurrentIndex(ListIndexFor(format, cbFormat->count()));
-    cbHorizontal->setChecked(IniReadBool(kSection, u"Horizontal", cbHorizontal->isChecked()));
+    for (const TSettingKey& setting : WindowSettingKeys()) {
+        RestoreSetting(*this, setting);
+    }
 }
 
 void TfrmMain::FormDestroy() {
-    IniWriteString(kSection, u"Width", txtWidth->Text());
-    IniWriteString(kSection, u"Height", txtHeight->Text());
-    IniWriteString(kSection, u"StartColor", txtStartColor->Text());
-    IniWriteString(kSection, u"EndColor", txtEndColor->Text());
-    IniWriteInteger(kSection, u"Format", cbFormat->currentIndex());
-    IniWriteBool(kSection, u"Horizontal", cbHorizontal->isChecked());
+    for (const TSettingKey& setting : WindowSettingKeys()) {
+        StoreSetting(*this, setting);
+    }
 }
 
 void TfrmMain::mnuMainFileQuitClick() {
@@ -90,8 +83,8 @@ void TfrmMain::mnuMainFileQuitClick() {
 void TfrmMain::mnuMainHelpAboutClick() {
     const bool swedish = IsSwedish();
     const UString caption = PickText(swedish, u"Om", u"About") + u" " + ApplicationTitle();
-    const UString text = PickText(swedish, u"Skapat av " + kAuthor + u". (" + kAddress + u")",
-                                  u"Created by " + kAuthor + u". (" + kAddress + u")");
+    const UString text = PickText(swedish, u"Skapat av " + kMaker + u". (" + kAddressSwedish + u")",
+                                  u"Created by " + kMaker + u". (" + kAddressEnglish + u")");
     ShowAbout(Handle(), text, caption);
 }
 
@@ -146,6 +139,11 @@ void TfrmMain::showEvent(QShowEvent* event) {
             QRect frame = frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());
             move(frame.topLeft());
+        }
+        // The window opens with the focus in an edit box: its text is selected, so that
+        // typing replaces it, as when the focus arrives by Tab.
+        if (auto* edit = dynamic_cast<TEdit*>(focusWidget())) {
+            edit->selectAll();
         }
     }
     QMainWindow::showEvent(event);

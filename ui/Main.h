@@ -2,6 +2,16 @@
 
 // The program's one window: size and colour inputs, the format, the direction, the Save
 // button, the progress bar and the painted decoration.
+//
+// Where its parts live:
+//   MainDesign.cpp     the controls as designed, their places, faces, texts and bindings
+//   Main.cpp           FormCreate, FormDestroy, Quit, About, the keys and closing
+//   SettingKeys.cpp    the keys kept in the settings file, read and written through one table
+//   SaveCommand.cpp    btnSaveClick and the controls it disables meanwhile
+//   Progress.cpp       WMProgress and DrawProgress
+//   ColorPickers.cpp   the swatches' and the colour boxes' handlers
+//   Decoration.cpp     FormPaint: the lines round the progress bar and the controls
+//   AccessibleNames.cpp  the names assistive technology reads for each control
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,6 +125,7 @@ class TfrmMain : public QMainWindow {
   private:
     void CreateComponents();
     void PutEnglishTexts();
+    void PutAccessibleNames();
     void DrawProgress(TImage& image);
     // Enables the seven input controls when disabled and the reverse, always in one order.
     void ToggleInputControls();

@@ -7,8 +7,10 @@
 
 #include "Version.h"
 #include "platform/qt/QtColors.h"
+#include "ui/Accessible.h"
 #include "ui/AppIcon.h"
 #include "ui/Application.h"
+#include "ui/FocusStyle.h"
 #include "ui/Fonts.h"
 #include "ui/Main.h"
 
@@ -72,6 +74,7 @@ TControlBounds BoundsOf(const QWidget& control) {
 }
 
 void TfrmMain::CreateComponents() {
+    InstallAccessibleControls();
     setWindowTitle(QStringLiteral("Nyanso ") + QString::fromUtf16(kVersionText16));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -118,6 +121,7 @@ void TfrmMain::CreateComponents() {
     cbFormat->setCurrentIndex(0);
 
     ImageProgress = new TImage(client_);
+    ImageProgress->ShowsProgress = true;
     ImageProgress->setGeometry(25, 209, 198, 24);
 
     cbHorizontal = new QCheckBox(QStringLiteral("Horisontellt"), client_);
@@ -129,6 +133,22 @@ void TfrmMain::CreateComponents() {
     btnSave->setGeometry(128, 248, 97, 33);
     btnSave->setIconSize(QSize(16, 16));
     btnSave->setDefault(true);
+
+    // Each edit box is the buddy of the label over it: assistive technology reads the
+    // label as the box's name.
+    lblWidth->setBuddy(txtWidth);
+    lblHeight->setBuddy(txtHeight);
+    lblStartColor->setBuddy(txtStartColor);
+    lblEndColor->setBuddy(txtEndColor);
+
+    // Every control that takes the focus shows it, however it came there. The style is
+    // made last, so it is destroyed after the controls that draw with it.
+    auto* focusStyle = new TFocusStyle;
+    focusStyle->setParent(this);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             txtWidth, txtHeight, txtStartColor, txtEndColor, cbFormat, cbHorizontal, btnSave}) {
+        control->setStyle(focusStyle);
+    }
 
     setTabOrder(txtWidth, txtHeight);
     setTabOrder(txtHeight, txtStartColor);

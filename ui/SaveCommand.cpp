@@ -35,7 +35,8 @@ void TfrmMain::btnSaveClick() {
     // nothing to write: refuse before anything is asked or generated.
     const std::optional<ImageFormat> format = FormatOfListIndex(cbFormat->currentIndex());
     if (!format) {
-        ShowError(Handle(), FailureMessage(), u"");
+        ShowError(Handle(), PickText(IsSwedish(), u"Välj ett filformat.", u"Choose a file format."),
+                  u"");
         return;
     }
 

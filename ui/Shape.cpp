@@ -1,5 +1,6 @@
 #include "ui/Shape.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -14,6 +15,9 @@ void TShape::SetBrushColor(TColor color) {
     if (color != brushColor_) {
         brushColor_ = color;
         update();
+        // Assistive technology describes the swatch by its colour.
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "ui/AppIcon.h"
 #include "ui/Application.h"
 #include "ui/Main.h"
+#include "ui/QtTranslation.h"
 
 int main(int argc, char** argv) {
     nyanso::SetCommandLine(argc, argv);
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("nyanso"));
     QApplication::setWindowIcon(nyanso::AppIcon());
     nyanso::InstallQtPlatform();
+    const nyanso::TQtTranslation qtTexts;
     nyanso::SetApplicationTitle(u"Nyanso " + nyanso::UString(nyanso::kVersionText16));
 
     auto window = std::make_unique<nyanso::TfrmMain>();

@@ -1,3 +1,4 @@
+#include <qpa/qplatformscreen.h>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -6,28 +7,40 @@
 
 namespace nyanso {
 
-namespace {
-
-QScreen* PrimaryScreen() {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
-               ? QGuiApplication::primaryScreen()
-               : nullptr;
+std::optional<TScreenReading> ReadPrimaryScreen() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        return std::nullopt;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return std::nullopt;
+    }
+    TScreenReading reading{screen->geometry().size(), screen->devicePixelRatio(), {}};
+    // The platform's screen knows its geometry in device pixels, before Qt scales it.
+    if (const QPlatformScreen* platform = screen->handle()) {
+        reading.nativeSize = platform->geometry().size();
+    }
+    return reading;
 }
 
-int DevicePixels(int logical, const QScreen* screen) {
-    return static_cast<int>(logical * screen->devicePixelRatio() + 0.5);
+QSize DevicePixelSize(const TScreenReading& reading) {
+    if (!reading.nativeSize.isEmpty()) {
+        return reading.nativeSize;
+    }
+    return {qRound(reading.logicalSize.width() * reading.ratio),
+            qRound(reading.logicalSize.height() * reading.ratio)};
 }
 
-}  // namespace
+QtDesktopBackend::QtDesktopBackend(ScreenSource source) : source_(std::move(source)) {}
 
 int QtDesktopBackend::ScreenWidth() {
-    const QScreen* screen = PrimaryScreen();
-    return screen != nullptr ? DevicePixels(screen->geometry().width(), screen) : 0;
+    const std::optional<TScreenReading> reading = source_();
+    return reading ? DevicePixelSize(*reading).width() : 0;
 }
 
 int QtDesktopBackend::ScreenHeight() {
-    const QScreen* screen = PrimaryScreen();
-    return screen != nullptr ? DevicePixels(screen->geometry().height(), screen) : 0;
+    const std::optional<TScreenReading> reading = source_();
+    return reading ? DevicePixelSize(*reading).height() : 0;
 }
 
 void QtDesktopBackend::SetScreenCursor(TCursor cursor) {

@@ -4,6 +4,8 @@
 #include "WindowFixture.h"
 #include "platform/qt/QtWindows.h"
 #include "toolz/FormToolz.h"
+#include "toolz/ProgressRules.h"
+#include "ui/ProgressPicture.h"
 
 namespace nyanso::uitest {
 namespace {
@@ -171,6 +173,85 @@ TEST_F(Progress, ThePictureIsShownOnTheWindow) {
     EXPECT_EQ(shown.pixelColor(0, 0), kBar);
     EXPECT_EQ(shown.pixelColor(98, 0), kBar);
     EXPECT_EQ(shown.pixelColor(99, 0), kBackground);
+}
+
+// ---- At other scales: drawn in device pixels ------------------------------------------------
+
+// Whether a colour lies, within rounding, on the way from the dark green text to the
+// colour under it: the text's own antialiased edge, not a colour of a resampled picture.
+bool IsTextBlend(const QColor& c, const QColor& under) {
+    const QColor text(0x00, 0x66, 0x00);
+    const double t = 1.0 - static_cast<double>(c.red()) / under.red();
+    const auto near = [t](int channel, int from, int to) {
+        return std::abs(channel - (t * from + (1.0 - t) * to)) <= 3.0;
+    };
+    return t >= -0.02 && t <= 1.02 && near(c.green(), text.green(), under.green()) &&
+           near(c.blue(), text.blue(), under.blue());
+}
+
+struct ScaleCase {
+    std::string name;
+    qreal ratio;
+};
+
+class ProgressPictureAt : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(ProgressPictureAt, HasTheDevicePixelsAndIsDrawnSharp) {
+    const qreal ratio = GetParam().ratio;
+    const QImage picture = ProgressPicture(198, 24, ratio, 73, 0xFFFFFF);
+    const QSize pixels(qRound(198 * ratio), qRound(24 * ratio));
+    ASSERT_EQ(picture.size(), pixels);
+    EXPECT_EQ(picture.devicePixelRatio(), ratio);
+    EXPECT_EQ(BarLength(picture), ProgressBarLength(73, pixels.width()));
+
+    const QRect box = TextBox(picture);
+    ASSERT_FALSE(box.isNull());
+    int ink = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            const QColor under = x < BarLength(picture) ? kBar : kBackground;
+            ASSERT_TRUE(IsTextBlend(c, under)) << x << "," << y << ": " << c.name().toStdString();
+            ink += c.red() < under.red() / 4 ? 1 : 0;  // mostly text
+        }
+    }
+    EXPECT_GT(ink, 0);
+    // Centred by halves in the device pixels.
+    EXPECT_LE(std::abs((box.left() + box.right()) / 2 - pixels.width() / 2), 3 * ratio);
+    EXPECT_LE(std::abs((box.top() + box.bottom()) / 2 - pixels.height() / 2), 4 * ratio);
+
+    // The text is set in a face of the scaled size, not enlarged from the 96-dpi picture.
+    const QImage plain = ProgressPicture(198, 24, 1.0, 73, 0xFFFFFF);
+    const QRect plainBox = TextBox(plain);
+    EXPECT_NEAR(box.height(), plainBox.height() * ratio, 2.5);
+    EXPECT_NEAR(box.width(), plainBox.width() * ratio, 3.5);
+    if (ratio != 1.0) {
+        EXPECT_NE(picture, plain.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        EXPECT_NE(picture, plain.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ProgressPictureAt,
+                         ::testing::Values(ScaleCase{"Percent100", 1.0},
+                                           ScaleCase{"Percent125", 1.25},
+                                           ScaleCase{"Percent150", 1.5},
+                                           ScaleCase{"Percent175", 1.75},
+                                           ScaleCase{"Percent200", 2.0}),
+                         [](const auto& info) { return info.param.name; });
+
+// Also run on a screen scaled by QT_SCALE_FACTOR (see CMakeLists.txt): the window's bar
+// has as many pixels as the control covers on the screen.
+TEST_F(Progress, AtTheScreensScaleThePictureHasItsDevicePixels) {
+    form_->show();
+    const qreal ratio = form_->ImageProgress->devicePixelRatioF();
+    Send(50);
+    const QSize pixels(qRound(198 * ratio), qRound(24 * ratio));
+    EXPECT_EQ(Picture().size(), pixels);
+    EXPECT_EQ(Picture().devicePixelRatio(), ratio);
+    EXPECT_EQ(BarLength(Picture()), ProgressBarLength(50, pixels.width()));
+    const QImage shown = form_->ImageProgress->grab().toImage();
+    ASSERT_EQ(shown.size(), pixels);
+    EXPECT_EQ(BarLength(shown), ProgressBarLength(50, pixels.width()));
 }
 
 TEST(ProgressPosts, AWindowThatIsGoneTakesNoMessages) {

@@ -191,15 +191,58 @@ TEST(QtDialogs, ColourDialogStartsAtTheColourAndAnswersTheChoice) {
     EXPECT_EQ(dialog.Color, 0xEFCDAB);
 }
 
-TEST(QtDesktop, ScreenSizeIsThePrimaryScreenInDevicePixels) {
+TEST(QtDesktop, ScreenSizeIsThePrimaryScreenAsThePlatformReportsIt) {
+    const std::optional<TScreenReading> reading = ReadPrimaryScreen();
+    ASSERT_TRUE(reading.has_value());
+    ASSERT_FALSE(reading->nativeSize.isEmpty());
     QtDesktopBackend desktop;
+    EXPECT_EQ(desktop.ScreenWidth(), reading->nativeSize.width());
+    EXPECT_EQ(desktop.ScreenHeight(), reading->nativeSize.height());
     const QScreen* screen = QGuiApplication::primaryScreen();
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(desktop.ScreenWidth(),
-              qRound(screen->geometry().width() * screen->devicePixelRatio()));
-    EXPECT_EQ(desktop.ScreenHeight(),
-              qRound(screen->geometry().height() * screen->devicePixelRatio()));
-    EXPECT_GT(desktop.ScreenWidth(), 0);
+    EXPECT_NEAR(desktop.ScreenWidth(), screen->geometry().width() * screen->devicePixelRatio(), 1);
+}
+
+struct ScaledScreenCase {
+    std::string name;
+    QSize pixels;
+    int percent;
+};
+
+class ScaledScreen : public ::testing::TestWithParam<ScaledScreenCase> {};
+
+// Qt gives the screen's size in logical pixels, rounded, and the scale as the device
+// pixel ratio; the platform knows the size in device pixels.
+TEST_P(ScaledScreen, SizeIsTheScreensOwnPixelsAtEveryScale) {
+    const QSize pixels = GetParam().pixels;
+    const qreal ratio = GetParam().percent / 100.0;
+    const TScreenReading reading{pixels * (1.0 / ratio), ratio, pixels};
+    QtDesktopBackend desktop([reading] { return std::optional<TScreenReading>(reading); });
+    EXPECT_EQ(desktop.ScreenWidth(), pixels.width());
+    EXPECT_EQ(desktop.ScreenHeight(), pixels.height());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledScreen,
+                         ::testing::Values(ScaledScreenCase{"Wide100", {1366, 768}, 100},
+                                           ScaledScreenCase{"Wide125", {1366, 768}, 125},
+                                           ScaledScreenCase{"Wide150", {1366, 768}, 150},
+                                           ScaledScreenCase{"Wide175", {1366, 768}, 175},
+                                           ScaledScreenCase{"Wide200", {1366, 768}, 200},
+                                           ScaledScreenCase{"Square100", {1280, 1024}, 100},
+                                           ScaledScreenCase{"Square125", {1280, 1024}, 125},
+                                           ScaledScreenCase{"Square150", {1280, 1024}, 150},
+                                           ScaledScreenCase{"Square175", {1280, 1024}, 175},
+                                           ScaledScreenCase{"Square200", {1280, 1024}, 200}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(QtDesktop, WithoutThePlatformsSizeTheLogicalSizeIsScaledBack) {
+    const TScreenReading reading{{1280, 720}, 1.5, {}};
+    EXPECT_EQ(DevicePixelSize(reading), QSize(1920, 1080));
+}
+
+TEST(QtDesktop, WithoutAScreenTheSizeIsZero) {
+    QtDesktopBackend desktop([] { return std::optional<TScreenReading>(); });
+    EXPECT_EQ(desktop.ScreenWidth(), 0);
+    EXPECT_EQ(desktop.ScreenHeight(), 0);
 }
 
 TEST(QtDesktop, BusyCursorOverridesTheApplicationAndIsRestoredOnce) {

@@ -243,15 +243,27 @@ TEST_F(SaveTest, NoMemoryForTheImageIsAFailureAndWritesNothing) {
     EXPECT_EQ(EntryCount(), 1u);
 }
 
-TEST_F(SaveTest, WithoutAFormatTheSaveIsRefusedBeforeTheDialog) {
+TEST_F(SaveTest, WithoutAFormatTheSaveIsRefusedBeforeTheDialogAndAsksForOne) {
     Form().cbFormat->setCurrentIndex(-1);
     SetSize(u"16", u"16");
     Choose(Folder() / "a.PNG");
     ClickSave();
     EXPECT_TRUE(dialogs.saveRuns().empty());
-    ExpectFailureReported();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"Choose a file format.");
+    EXPECT_EQ(boxes[0].style & 0xF0, MB_ICONERROR);
     EXPECT_TRUE(cursorDesktop.calls.empty());
     EXPECT_EQ(EntryCount(), 0u);
+}
+
+TEST_F(SaveTest, WithoutAFormatASwedishWindowAsksForOneInSwedish) {
+    ReopenInSwedish();
+    Form().cbFormat->setCurrentIndex(-1);
+    SetSize(u"16", u"16");
+    ClickSave();
+    EXPECT_TRUE(dialogs.saveRuns().empty());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"Välj ett filformat.");
 }
 
 }  // namespace

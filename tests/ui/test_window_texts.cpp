@@ -1,6 +1,8 @@
 // The window's texts in Swedish (as designed) and in English, chosen by the locale or a
 // switch, and the About box that follows the same choice.
 
+#include <QAccessible>
+
 #include "WindowFixture.h"
 
 namespace nyanso::uitest {
@@ -9,6 +11,8 @@ namespace {
 struct Texts {
     UString title, file, quit, help, about, width, height, start, end, horizontal, save, browse,
         hint, aboutCaption, aboutText;
+    // What assistive technology reads for the controls without a text of their own.
+    UString times, to, format, progress;
 };
 
 const Texts kSwedish{u"Nyanso 1.50",
@@ -25,7 +29,11 @@ const Texts kSwedish{u"Nyanso 1.50",
                      u"Bläddra",
                      u"Välj en färg!",
                      u"Om Nyanso 1.50",
-                     u"Skapat av the Nyanso project. (https://nyanso.example.org)"};
+                     u"Skapat av Nyanso. (källkoden finns i Nyansos Git-förråd)",
+                     u"gånger",
+                     u"till",
+                     u"Filformat",
+                     u"Förlopp"};
 
 const Texts kEnglish{u"Vexa-Nyanso 1.50",
                      u"File",
@@ -41,7 +49,11 @@ const Texts kEnglish{u"Vexa-Nyanso 1.50",
                      u"Browse",
                      u"Pick a color!",
                      u"About Vexa-Nyanso 1.50",
-                     u"Created by the Nyanso project. (https://nyanso.example.org)"};
+                     u"Created by Nyanso. (source code in the Nyanso Git repository)",
+                     u"by",
+                     u"to",
+                     u"File format",
+                     u"Progress"};
 
 struct LanguageCase {
     std::string name;
@@ -84,6 +96,38 @@ TEST_P(WindowLanguage, EveryTextFollowsTheLanguage) {
     EXPECT_EQ(messageBoxes.shown()[0].caption, t.aboutCaption);
     EXPECT_EQ(messageBoxes.shown()[0].text, t.aboutText);
     EXPECT_EQ(messageBoxes.shown()[0].owner, form.Handle());
+}
+
+UString AccessibleName(QWidget* control) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    EXPECT_NE(accessible, nullptr);
+    return accessible != nullptr ? Text(accessible->text(QAccessible::Name)) : UString();
+}
+
+TEST_P(WindowLanguage, EveryControlHasAnAccessibleNameInTheLanguage) {
+    SetLanguageLocale(GetParam().locale);
+    SetSwitches(GetParam().switches);
+    const Texts& t = *GetParam().texts;
+    TfrmMain& form = Open();
+
+    // The edit boxes and the swatches by the labels over them.
+    EXPECT_EQ(AccessibleName(form.txtWidth), t.width);
+    EXPECT_EQ(AccessibleName(form.txtHeight), t.height);
+    EXPECT_EQ(AccessibleName(form.txtStartColor), t.start);
+    EXPECT_EQ(AccessibleName(form.txtEndColor), t.end);
+    EXPECT_EQ(AccessibleName(form.ShapeStartColor), t.start);
+    EXPECT_EQ(AccessibleName(form.ShapeEndColor), t.end);
+    EXPECT_EQ(AccessibleName(form.lblWidth), t.width);
+    EXPECT_EQ(AccessibleName(form.lblTimes), t.times);
+    EXPECT_EQ(AccessibleName(form.lblTo), t.to);
+    // A list: named where the platform takes the name, described by it everywhere.
+    EXPECT_EQ(Text(form.cbFormat->accessibleName()), t.format);
+    EXPECT_EQ(
+        Text(QAccessible::queryAccessibleInterface(form.cbFormat)->text(QAccessible::Description)),
+        t.format);
+    EXPECT_EQ(AccessibleName(form.ImageProgress), t.progress);
+    EXPECT_EQ(AccessibleName(form.cbHorizontal), t.horizontal);
+    EXPECT_EQ(AccessibleName(form.btnSave), t.save);
 }
 
 INSTANTIATE_TEST_SUITE_P(

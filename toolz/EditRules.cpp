@@ -1,21 +1,27 @@
-#include "ui/EditRules.h"
+#include "toolz/EditRules.h"
 
 #include <algorithm>
 
 namespace nyanso {
 
-bool AcceptsTypedText(int textLength, int selectedLength, std::u16string_view typed, int maxTyped,
-                      bool numbersOnly) {
+TypedVerdict JudgeTypedText(int textLength, int selectedLength, std::u16string_view typed,
+                            int maxTyped, bool numbersOnly) {
     if (numbersOnly && !std::all_of(typed.begin(), typed.end(),
                                     [](char16_t c) { return c >= u'0' && c <= u'9'; })) {
-        return false;
+        return TypedVerdict::NotADigit;
     }
     if (maxTyped <= 0) {
-        return true;
+        return TypedVerdict::Accepted;
     }
     const long long after =
         static_cast<long long>(textLength) - selectedLength + static_cast<long long>(typed.size());
-    return after <= maxTyped;
+    return after <= maxTyped ? TypedVerdict::Accepted : TypedVerdict::OverTheLimit;
+}
+
+bool AcceptsTypedText(int textLength, int selectedLength, std::u16string_view typed, int maxTyped,
+                      bool numbersOnly) {
+    return JudgeTypedText(textLength, selectedLength, typed, maxTyped, numbersOnly) ==
+           TypedVerdict::Accepted;
 }
 
 int PasteRoom(int textLength, int selectedLength, int pastedLength, int maxTyped) {

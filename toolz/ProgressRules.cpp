@@ -1,4 +1,4 @@
-#include "ui/ProgressRules.h"
+#include "toolz/ProgressRules.h"
 
 #include "toolz/Toolz.h"
 

@@ -19,6 +19,14 @@ constexpr int VK_RETURN = 13;
 constexpr int VK_F1 = 112;
 constexpr int VK_F5 = 116;
 
+// What typing `typed` into a box meets: refused as not a digit, refused as more than the
+// box takes, or accepted. The digits are checked first: a letter in a full number box is
+// refused as a letter.
+enum class TypedVerdict { Accepted, NotADigit, OverTheLimit };
+
+TypedVerdict JudgeTypedText(int textLength, int selectedLength, std::u16string_view typed,
+                            int maxTyped, bool numbersOnly);
+
 // Whether typing `typed` into a box holding `textLength` characters, `selectedLength` of
 // them selected (and replaced), is allowed: only digits when `numbersOnly`, and no more
 // than `maxTyped` characters afterwards when `maxTyped` is above 0. A text the program put
