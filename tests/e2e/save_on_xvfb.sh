@@ -7,23 +7,25 @@
 # and gets Ctrl+Q while the save runs: the result box must still come up, and the program
 # end once it is closed.
 #
-# Usage: save_on_xvfb.sh PROGRAM CHECK_IMAGE. Exits 77 (skipped) without Xvfb or xdotool.
-# Every wait has a time limit; every process started here is ended on the way out.
+# Usage: save_on_xvfb.sh PROGRAM CHECK_IMAGE. Runs in a session of its own (x11_session.sh:
+# Xvfb, D-Bus, a window manager). Exits 77 (skipped) without one of the session's tools or
+# xdotool. Every wait has a time limit; every process started here is ended on the way out.
 set -euo pipefail
+
+if [ -z "${NYANSO_X11_SESSION:-}" ]; then
+    exec "$(dirname "$0")/x11_session.sh" "$0" "$@"
+fi
 
 program="$1"
 checker="$2"
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
-done
+command -v xdotool >/dev/null || { echo "no xdotool: skipped"; exit 77; }
 
 started=$(date +%s%N)
 work="$(mktemp -d)"
-xvfb_pid=""
 app_pid=""
 cleanup() {
     local pid
-    for pid in "$app_pid" "$xvfb_pid"; do
+    for pid in "$app_pid"; do
         if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
             kill "$pid" 2>/dev/null || true
             wait "$pid" 2>/dev/null || true
@@ -79,13 +81,7 @@ check_settings() {
 # The side of the large image: big enough that the save takes a while after Ctrl+Q.
 big=8192
 
-# ---- A display of our own -------------------------------------------------------------
-# Xvfb picks a free display number and writes it to the descriptor once it accepts
-# connections.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
-display=":$(head -n 1 "$work/display")"
+display="$DISPLAY"
 
 # The program and, beside it, its settings file. A clean environment: English, the xcb
 # platform and no desktop's platform theme, so the dialogs are Qt's own.
