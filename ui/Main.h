@@ -4,14 +4,14 @@
 // button, the progress bar and the painted decoration.
 //
 // Where its parts live:
-//   MainDesign.cpp     the controls as designed, their places, faces, texts and bindings
-//   Main.cpp           FormCreate, FormDestroy, Quit, About, the keys and closing
-//   SettingKeys.cpp    the keys kept in the settings file, read and written through one table
-//   SaveCommand.cpp    btnSaveClick and the controls it disables meanwhile
-//   Progress.cpp       WMProgress and DrawProgress
-//   ColorPickers.cpp   the swatches' and the colour boxes' handlers
-//   Decoration.cpp     FormPaint: the lines round the progress bar and the controls
-//   AccessibleNames.cpp  the names assistive technology reads for each control
+//   MainDesign.cpp       the controls as designed: places, faces, texts, bindings
+//   Main.cpp             FormCreate, FormDestroy, Quit, About, the keys, closing
+//   SettingKeys.cpp      the keys kept in the settings file, in one table
+//   SaveCommand.cpp      btnSaveClick and the controls it disables meanwhile
+//   Progress.cpp         WMProgress and DrawProgress (the picture: ProgressPicture.cpp)
+//   ColorPickers.cpp     the swatches' and the colour boxes' handlers
+//   Decoration.cpp       FormPaint: the lines round the progress bar and the controls
+//   AccessibleNames.cpp  what assistive technology reads for each control
 
 #include <QCheckBox>
 #include <QComboBox>
