@@ -5,23 +5,18 @@
 
 #include "bench/Floors.h"
 #include "cli/Render.h"
-#include "imagefiles/BmpWriter.h"
+#include "imagefiles/BmpEncoder.h"
 #include "platform/FileOutput.h"
 
 namespace nyanso::bench {
 namespace {
 
-RenderRequest Request(const benchmark::State& state, ImageFormat format) {
-    RenderRequest request;
-    request.width = static_cast<std::int32_t>(state.range(0));
-    request.height = static_cast<std::int32_t>(state.range(1));
-    request.horizontal = state.range(2) != 0;
-    request.format = format;
-    request.quiet = true;
-    return request;
+GradientRequest Request(const benchmark::State& state, ImageFormat format) {
+    return {static_cast<std::int32_t>(state.range(0)), static_cast<std::int32_t>(state.range(1)),
+            0x00FF0000, 0, BandsFor(state.range(2) != 0), format};
 }
 
-void Render(const RenderRequest& request, const std::string& path) {
+void Render(const GradientRequest& request, const std::string& path) {
     OutputFile out(path);
     RenderGradient(request, out, ProgressReport());
     out.Commit();
@@ -31,7 +26,7 @@ void Render(const RenderRequest& request, const std::string& path) {
 // new file: replacing one makes the file system put the new one on disk first, which would
 // measure the disk, not the code.
 void BM_RenderPng(benchmark::State& state) {
-    const RenderRequest request = Request(state, ImageFormat::Png);
+    const GradientRequest request = Request(state, ImageFormat::Png);
     const std::vector<std::uint8_t> scanlines = FilteredScanlines(*BenchGradient(state));
     const BenchFile file("render.png");
     MeasureBesideFloor(
@@ -42,7 +37,7 @@ void BM_RenderPng(benchmark::State& state) {
 }
 
 void BM_RenderBmp(benchmark::State& state) {
-    const RenderRequest request = Request(state, ImageFormat::Bmp);
+    const GradientRequest request = Request(state, ImageFormat::Bmp);
     const BenchFile file("render.bmp");
     const BenchFile floorFile("floor.bmp");
     const std::size_t size =

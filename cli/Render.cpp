@@ -3,50 +3,45 @@
 #include <algorithm>
 #include <vector>
 
-#include "imagefiles/BmpWriter.h"
+#include "imagefiles/BmpEncoder.h"
 #include "imagefiles/PngEncoder.h"
-#include "platform/Bitmap.h"
 #include "platform/FreshMemory.h"
 #include "toolz/GradientRows.h"
+#include "toolz/ProgressSteps.h"
 
 namespace nyanso {
 
 namespace {
 
-// Reports the percentages the generator posts: 0 first, then each row's percentage
-// whenever it changes, then 100. `step` counts the rows produced so far, whatever their
-// order in the file.
-class ProgressSteps {
+// The generator's progress rule, told to `report`. `step` counts the rows produced so far,
+// whatever their order in the file.
+class Progress {
   public:
-    ProgressSteps(std::int32_t height, const ProgressReport& report)
-        : height_(height), report_(report) {
-        Report(0);
+    Progress(std::int32_t rows, const ProgressReport& report) : steps_(rows), report_(report) {
+        Tell(steps_.Start());
     }
     void BeforeRow(std::int32_t step) {
         if (!report_) {
             return;  // nobody is watching: spare the arithmetic
         }
-        const std::int32_t percent = RowPercent(step, height_);
-        if (percent != last_) {
-            Report(percent);
+        if (const auto percent = steps_.BeforeRow(step)) {
+            Tell(*percent);
         }
     }
-    void Done() { Report(100); }
+    void Done() { Tell(steps_.Finish()); }
 
   private:
-    void Report(std::int32_t percent) {
-        last_ = percent;
+    void Tell(std::int32_t percent) const {
         if (report_) {
             report_(percent);
         }
     }
 
-    std::int32_t height_;
+    ProgressSteps steps_;
     const ProgressReport& report_;
-    std::int32_t last_ = 0;
 };
 
-void StreamPng(const GradientRows& rows, ByteSink& sink, ProgressSteps& progress) {
+void StreamPng(const GradientRows& rows, ByteSink& sink, Progress& progress) {
     PngEncoder encoder(sink, rows.Width(), rows.Height());
     std::vector<std::uint8_t> row(rows.RowBytes());
     for (std::int32_t r = 0; r < rows.Height(); ++r) {
@@ -59,16 +54,15 @@ void StreamPng(const GradientRows& rows, ByteSink& sink, ProgressSteps& progress
     encoder.Finish();
 }
 
-// Rows go to the file in blocks of about this many bytes: few large writes, from memory
+// Rows go to the encoder in blocks of about this many bytes: few large writes, from memory
 // that costs one page fault.
 constexpr std::size_t kBmpBlockBytes = std::size_t{2} << 20;
 
 // A BMP stores the bottom row first, so the rows are made in that order, a block of them
 // at a time. When all rows are equal the block is filled once and written again and again.
-void StreamBmp(const GradientRows& rows, ByteSink& sink, ProgressSteps& progress) {
-    const auto header = BmpHeaderBytes(rows.Width(), rows.Height());
-    sink.Write(header.data(), header.size());
-    const std::size_t stride = RowStride(rows.Width());
+void StreamBmp(const GradientRows& rows, ByteSink& sink, Progress& progress) {
+    BmpEncoder encoder(sink, rows.Width(), rows.Height());
+    const std::size_t stride = encoder.Stride();
     const auto height = static_cast<std::size_t>(rows.Height());
     const std::size_t blockRows =
         std::min(height, std::max<std::size_t>(1, kBmpBlockBytes / stride));
@@ -81,20 +75,20 @@ void StreamBmp(const GradientRows& rows, ByteSink& sink, ProgressSteps& progress
             rows.FillRow(rows.Height() - 1 - step, block.data() + inBlock * stride);
         }
         if (++inBlock == blockRows || step == rows.Height() - 1) {
-            sink.Write(block.data(), inBlock * stride);
+            encoder.WriteStoredRows(block.data(), inBlock);
             blockFilled = rows.RowsAreEqual();
             inBlock = 0;
         }
     }
+    encoder.Finish();
 }
 
 }  // namespace
 
-void RenderGradient(const RenderRequest& request, ByteSink& sink, const ProgressReport& progress) {
-    const GradientRows rows(request.width, request.height, request.startColor, request.endColor,
-                            request.horizontal);
-    ProgressSteps steps(request.height, progress);
-    if (request.format == ImageFormat::Png) {
+void RenderGradient(const GradientRequest& image, ByteSink& sink, const ProgressReport& progress) {
+    const GradientRows rows(image);
+    Progress steps(image.height, progress);
+    if (image.format == ImageFormat::Png) {
         StreamPng(rows, sink, steps);
     } else {
         StreamBmp(rows, sink, steps);

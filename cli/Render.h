@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "cli/RenderOptions.h"
+#include "toolz/GradientRequest.h"
 #include "platform/FileOutput.h"
 
 namespace nyanso {
@@ -14,6 +14,6 @@ namespace nyanso {
 // changed row percentage, 100 last.
 using ProgressReport = std::function<void(int percent)>;
 
-void RenderGradient(const RenderRequest& request, ByteSink& sink, const ProgressReport& progress);
+void RenderGradient(const GradientRequest& image, ByteSink& sink, const ProgressReport& progress);
 
 }  // namespace nyanso

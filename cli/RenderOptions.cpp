@@ -1,10 +1,12 @@
 #include "cli/RenderOptions.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <optional>
 #include <string_view>
 
+#include "Version.h"
 #include "platform/TextConvert.h"
 #include "toolz/FormToolz.h"
 #include "toolz/SaveChecks.h"
@@ -26,14 +28,10 @@ bool IsLanguageSwitch(std::string_view arg) {
     return lower == "/swedish" || lower == "/english";
 }
 
-bool IsHexDigit(char16_t c) {
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
-
 // A complete colour text: "#" and six hexadecimal digits, either case.
 std::optional<TColor> ParseColorText(const UString& text) {
     if (text.size() != 7 || text[0] != u'#' ||
-        !std::all_of(text.begin() + 1, text.end(), IsHexDigit)) {
+        !std::all_of(text.begin() + 1, text.end(), [](char16_t c) { return HexDigitValue(c) >= 0; })) {
         return std::nullopt;
     }
     return HexToColor(text);
@@ -41,6 +39,108 @@ std::optional<TColor> ParseColorText(const UString& text) {
 
 UString Quoted(const std::string& text) {
     return u"\"" + FromUtf8(text) + u"\"";
+}
+
+// What the options have said so far. The size stays text until the end, where it is
+// checked as the window checks it.
+struct Reading {
+    Reading(RenderRequest& r, RenderAction& a) : request(r), action(a) {}
+
+    bool swedish = IsSwedish();
+    RenderRequest& request;
+    RenderAction& action;
+    UString widthText = u"1920";
+    UString heightText = u"1080";
+    std::optional<ImageFormat> format;
+};
+
+// An option's effect on the reading; answers why the value is refused, or nothing.
+using Apply = std::optional<UString> (*)(Reading& reading, const std::string& name,
+                                         const std::string& value);
+
+struct Option {
+    std::string_view name;
+    std::string_view alias;  // a one-letter form, or empty
+    std::string_view value;  // what the value looks like in the usage; empty: takes none
+    std::string_view help;   // the usage's description; a line break continues it
+    Apply apply;
+};
+
+std::optional<UString> SetColor(Reading& reading, const std::string& name,
+                                const std::string& value) {
+    const std::optional<TColor> color = ParseColorText(FromUtf8(value));
+    if (!color) {
+        return FromUtf8(name) + u": " +
+               PickText(reading.swedish, u"ange en färg som #RRGGBB, inte ",
+                        u"expected a colour as #RRGGBB, not ") +
+               Quoted(value);
+    }
+    GradientRequest& image = reading.request.image;
+    (name == "--start" ? image.startColor : image.endColor) = *color;
+    return std::nullopt;
+}
+
+std::optional<UString> SetFormat(Reading& reading, const std::string&, const std::string& value) {
+    const std::string lower = Lower(value);
+    if (lower == "png") {
+        reading.format = ImageFormat::Png;
+    } else if (lower == "bmp") {
+        reading.format = ImageFormat::Bmp;
+    } else {
+        return u"--format: " +
+               PickText(reading.swedish, u"ange png eller bmp, inte ",
+                        u"expected png or bmp, not ") +
+               Quoted(value);
+    }
+    return std::nullopt;
+}
+
+// Every option, in the order the usage lists them.
+constexpr std::array kOptions{
+    Option{"--width", "", "N", "image width in pixels, 1 to 8192 (default 1920)",
+           [](Reading& r, const std::string&, const std::string& v) -> std::optional<UString> {
+               r.widthText = FromUtf8(v);
+               return std::nullopt;
+           }},
+    Option{"--height", "", "N", "image height in pixels, 1 to 8192 (default 1080)",
+           [](Reading& r, const std::string&, const std::string& v) -> std::optional<UString> {
+               r.heightText = FromUtf8(v);
+               return std::nullopt;
+           }},
+    Option{"--start", "", "#RRGGBB", "colour of the first band (default #0000FF)", SetColor},
+    Option{"--end", "", "#RRGGBB", "colour of the last band (default #000000)", SetColor},
+    Option{"--vertical", "", "",
+           "colour follows the column: start colour in the left column,\n"
+           "end colour in the right (default: horizontal bands, start\n"
+           "colour in the top row, end colour in the bottom row)",
+           [](Reading& r, const std::string&, const std::string&) -> std::optional<UString> {
+               r.request.image.bands = Bands::Vertical;
+               return std::nullopt;
+           }},
+    Option{"--format", "", "png|bmp", "file format (default: from OUTPUT's extension, else png)",
+           SetFormat},
+    Option{"--quiet", "-q", "", "no progress and no final message",
+           [](Reading& r, const std::string&, const std::string&) -> std::optional<UString> {
+               r.request.quiet = true;
+               return std::nullopt;
+           }},
+    Option{"--help", "-h", "", "",
+           [](Reading& r, const std::string&, const std::string&) -> std::optional<UString> {
+               r.action = RenderAction::Help;
+               return std::nullopt;
+           }},
+    Option{"--version", "", "", "",
+           [](Reading& r, const std::string&, const std::string&) -> std::optional<UString> {
+               r.action = RenderAction::Version;
+               return std::nullopt;
+           }},
+};
+
+const Option* FindOption(std::string_view name) {
+    const auto found = std::find_if(kOptions.begin(), kOptions.end(), [name](const Option& o) {
+        return o.name == name || (!o.alias.empty() && o.alias == name);
+    });
+    return found == kOptions.end() ? nullptr : &*found;
 }
 
 ParsedArgs Refuse(UString message, bool usage) {
@@ -51,9 +151,19 @@ ParsedArgs Refuse(UString message, bool usage) {
     return result;
 }
 
-bool TakesValue(std::string_view name) {
-    return name == "--width" || name == "--height" || name == "--start" || name == "--end" ||
-           name == "--format";
+// The usage column where descriptions start.
+constexpr std::size_t kHelpColumn = 21;
+
+std::string UsageLine(std::string_view left, std::string_view help) {
+    std::string line = "  " + std::string(left);
+    line.append(line.size() < kHelpColumn ? kHelpColumn - line.size() : 1, ' ');
+    for (const char c : help) {
+        line += c;
+        if (c == '\n') {
+            line.append(kHelpColumn, ' ');
+        }
+    }
+    return line + "\n";
 }
 
 }  // namespace
@@ -69,12 +179,9 @@ ImageFormat FormatFromPath(const std::string& path) {
 }
 
 ParsedArgs ParseRenderArgs(const std::vector<std::string>& args) {
-    const bool swedish = IsSwedish();
     ParsedArgs result;
-    RenderRequest& request = result.request;
-    UString widthText = u"1920";
-    UString heightText = u"1080";
-    std::optional<ImageFormat> format;
+    Reading reading(result.request, result.action);
+    const bool swedish = reading.swedish;
     std::optional<std::string> output;
     bool optionsEnded = false;
 
@@ -105,111 +212,81 @@ ParsedArgs ParseRenderArgs(const std::vector<std::string>& args) {
         }
         // "--name value" or "--name=value".
         std::string name = arg;
-        std::optional<std::string> inlineValue;
+        std::optional<std::string> value;
         if (const std::size_t eq = arg.find('='); eq != std::string::npos) {
             name = arg.substr(0, eq);
-            inlineValue = arg.substr(eq + 1);
+            value = arg.substr(eq + 1);
         }
-        if (!TakesValue(name) && inlineValue) {
+        const Option* option = FindOption(name);
+        const bool takesValue = option && !option->value.empty();
+        if (!takesValue && value) {
             return Refuse(
                 PickText(swedish, u"Flaggan tar inget värde: ", u"The option takes no value: ") +
                     FromUtf8(name),
                 true);
         }
-        if (name == "--help" || name == "-h") {
-            result.action = RenderAction::Help;
-            return result;
-        }
-        if (name == "--version") {
-            result.action = RenderAction::Version;
-            return result;
-        }
-        if (name == "--vertical") {
-            request.horizontal = false;
-            continue;
-        }
-        if (name == "--quiet" || name == "-q") {
-            request.quiet = true;
-            continue;
-        }
-        if (!TakesValue(name)) {
+        if (!option) {
             return Refuse(PickText(swedish, u"Okänd flagga: ", u"Unknown option: ") + FromUtf8(arg),
                           true);
         }
-        std::optional<std::string> value = inlineValue;
-        if (!value && i + 1 < args.size()) {
+        if (takesValue && !value) {
+            if (i + 1 >= args.size()) {
+                return Refuse(
+                    PickText(swedish, u"Flaggan saknar värde: ", u"The option needs a value: ") +
+                        FromUtf8(name),
+                    true);
+            }
             value = args[++i];
         }
-        if (!value) {
-            return Refuse(
-                PickText(swedish, u"Flaggan saknar värde: ", u"The option needs a value: ") +
-                    FromUtf8(name),
-                true);
+        if (std::optional<UString> refused = option->apply(reading, name, value.value_or(""))) {
+            return Refuse(std::move(*refused), false);
         }
-        if (name == "--width") {
-            widthText = FromUtf8(*value);
-        } else if (name == "--height") {
-            heightText = FromUtf8(*value);
-        } else if (name == "--start" || name == "--end") {
-            const std::optional<TColor> color = ParseColorText(FromUtf8(*value));
-            if (!color) {
-                return Refuse(FromUtf8(name) + u": " +
-                                  PickText(swedish, u"ange en färg som #RRGGBB, inte ",
-                                           u"expected a colour as #RRGGBB, not ") +
-                                  Quoted(*value),
-                              false);
-            }
-            (name == "--start" ? request.startColor : request.endColor) = *color;
-        } else {
-            const std::string lower = Lower(*value);
-            if (lower == "png") {
-                format = ImageFormat::Png;
-            } else if (lower == "bmp") {
-                format = ImageFormat::Bmp;
-            } else {
-                return Refuse(u"--format: " +
-                                  PickText(swedish, u"ange png eller bmp, inte ",
-                                           u"expected png or bmp, not ") +
-                                  Quoted(*value),
-                              false);
-            }
+        if (result.action != RenderAction::Refuse) {
+            return result;  // --help or --version: nothing else matters
         }
     }
 
-    if (const SizeCheck check = CheckImageSize(widthText, heightText); check != SizeCheck::Ok) {
+    if (const SizeCheck check = CheckImageSize(reading.widthText, reading.heightText);
+        check != SizeCheck::Ok) {
         return Refuse(SizeCheckMessage(check), false);
     }
     if (!output) {
         return Refuse(PickText(swedish, u"Ingen utfil angiven.", u"No output file given."), true);
     }
-    request.width = StrToIntSafe(widthText, 0);
-    request.height = StrToIntSafe(heightText, 0);
-    request.output = *output;
-    request.format = format.value_or(FormatFromPath(*output));
+    GradientRequest& image = result.request.image;
+    image.width = StrToIntSafe(reading.widthText, 0);
+    image.height = StrToIntSafe(reading.heightText, 0);
+    image.format = reading.format.value_or(FormatFromPath(*output));
+    result.request.output = *output;
     result.action = RenderAction::Render;
     return result;
 }
 
 std::string RenderUsage() {
-    return "Usage: nyanso-render [options] OUTPUT\n"
-           "Renders a two-colour linear gradient as a PNG or BMP file.\n"
-           "\n"
-           "  --width N          image width in pixels, 1 to 8192 (default 1920)\n"
-           "  --height N         image height in pixels, 1 to 8192 (default 1080)\n"
-           "  --start #RRGGBB    colour of the first band (default #0000FF)\n"
-           "  --end #RRGGBB      colour of the last band (default #000000)\n"
-           "  --vertical         colour follows the column: start colour in the left column,\n"
-           "                     end colour in the right (default: horizontal bands, start\n"
-           "                     colour in the top row, end colour in the bottom row)\n"
-           "  --format png|bmp   file format (default: from OUTPUT's extension, else png)\n"
-           "  --quiet            no progress and no final message\n"
-           "  --help, --version\n"
-           "  /SWEDISH, /ENGLISH messages in Swedish or English (default: the locale)\n"
-           "OUTPUT               the file to write, or - for standard output\n";
+    std::string usage =
+        "Usage: nyanso-render [options] OUTPUT\n"
+        "Renders a two-colour linear gradient as a PNG or BMP file.\n"
+        "\n";
+    std::string plain;  // the options without a description, on one line
+    for (const Option& o : kOptions) {
+        if (o.help.empty()) {
+            plain += (plain.empty() ? "" : ", ") + std::string(o.name);
+            continue;
+        }
+        std::string left(o.name);
+        if (!o.value.empty()) {
+            left += " " + std::string(o.value);
+        }
+        usage += UsageLine(left, o.help);
+    }
+    usage += "  " + plain + "\n";
+    usage += UsageLine("/SWEDISH, /ENGLISH", "messages in Swedish or English (default: the locale)");
+    usage += "OUTPUT               the file to write, or - for standard output\n";
+    return usage;
 }
 
 std::string RenderVersion() {
-    return "Nyanso 1.50\n";
+    return std::string("Nyanso ") + kVersionText + "\n";
 }
 
 }  // namespace nyanso

@@ -3,23 +3,18 @@
 // The command line of nyanso-render, read into a request. No side effects: the parser
 // only looks at the arguments, so it can be tested and fuzzed on its own.
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/Types.h"
+#include "toolz/GradientRequest.h"
 
 namespace nyanso {
 
-enum class ImageFormat { Png, Bmp };
-
 struct RenderRequest {
-    std::int32_t width = 1920;
-    std::int32_t height = 1080;
-    TColor startColor = 0x00FF0000;  // #0000FF
-    TColor endColor = 0x00000000;    // #000000
-    bool horizontal = true;
-    ImageFormat format = ImageFormat::Png;
+    // 1920 x 1080, #0000FF to #000000 in horizontal bands, PNG unless OUTPUT says BMP.
+    GradientRequest image{1920, 1080, 0x00FF0000, 0x00000000, Bands::Horizontal,
+                          ImageFormat::Png};
     bool quiet = false;
     std::string output;  // a path, or "-" for standard output
 };

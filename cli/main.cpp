@@ -46,14 +46,14 @@ int Render(const RenderRequest& request) {
         if (request.output == "-") {
             FdSink out(STDOUT_FILENO, "standard output", false);
             startTick = TickCount();
-            RenderGradient(request, out, progress);
+            RenderGradient(request.image, out, progress);
             stopTick = TickCount();
             out.Flush();
         } else {
             // The new file takes the place of an existing one only once it is complete.
             OutputFile out(request.output);
             startTick = TickCount();
-            RenderGradient(request, out, progress);
+            RenderGradient(request.image, out, progress);
             stopTick = TickCount();
             out.Commit();
         }

@@ -10,7 +10,7 @@
 #include "cli/Render.h"
 #include "cli/RenderOptions.h"
 #include "fuzz/FuzzCheck.h"
-#include "imagefiles/BmpWriter.h"
+#include "imagefiles/BmpEncoder.h"
 #include "platform/Bitmap.h"
 #include "platform/CommandLine.h"
 #include "platform/FileOutput.h"
@@ -35,13 +35,14 @@ class CountingSink : public ByteSink {
     std::string head;
 };
 
-void CheckRequest(const RenderRequest& r) {
+void CheckRequest(const RenderRequest& request) {
+    const GradientRequest& r = request.image;
     FUZZ_CHECK(r.width >= 1 && r.width <= 8192);
     FUZZ_CHECK(r.height >= 1 && r.height <= 8192);
     for (const TColor c : {r.startColor, r.endColor}) {
         FUZZ_CHECK(c >= 0 && c <= 0xFFFFFF);
     }
-    FUZZ_CHECK(!r.output.empty());
+    FUZZ_CHECK(!request.output.empty());
     // Small images are rendered in full; the renderer streams, so size never matters to it.
     if (static_cast<std::int64_t>(r.width) * r.height > 4096) {
         return;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "imagefiles/PngEncoder.h"
+#include "imagefiles/SaveImageFile.h"
 #include "platform/TextConvert.h"
 
 namespace nyanso {
@@ -39,9 +41,12 @@ void WritePngFile(const UString& path, const TBitmap& bitmap, std::int32_t width
     if (width < 1 || height < 1) {
         throw std::invalid_argument("PNG image size out of range");
     }
-    CreatedFile file(ToUtf8(path));
-    WritePng(file, bitmap, width, height);
-    file.Close();
+    if (bitmap.Empty()) {
+        throw std::invalid_argument("the image has no pixels");
+    }
+    const std::unique_ptr<SaveTarget> target = OpenSaveTarget(ToUtf8(path));
+    WritePng(*target, bitmap, width, height);
+    target->Commit();
 }
 
 }  // namespace nyanso

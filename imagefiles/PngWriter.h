@@ -18,8 +18,10 @@ namespace nyanso {
 // raises.
 void WritePng(ByteSink& sink, const TBitmap& bitmap, std::int32_t width, std::int32_t height);
 
-// Creates the file at `path` (an existing file is cut to length 0) and writes the PNG.
-// Raises FileError when the file cannot be created or written; a truncated file may remain.
+// Saves the bitmap as a `width` x `height` PNG file at `path`: the file there is either the
+// complete new image or, after any failure, exactly what was there before. Raises
+// FileError when the file cannot be made, written or put in place, std::invalid_argument
+// for a size below 1 or a bitmap without pixels (there would be no image to write).
 void WritePngFile(const UString& path, const TBitmap& bitmap, std::int32_t width,
                   std::int32_t height);
 

@@ -1,11 +1,6 @@
 #include "imagefiles/SaveImageFile.h"
 
-#include <stdexcept>
 #include <utility>
-
-#include "imagefiles/BmpWriter.h"
-#include "imagefiles/PngWriter.h"
-#include "platform/TextConvert.h"
 
 namespace nyanso {
 
@@ -27,15 +22,7 @@ SaveTargetOpener& Opener() {
     return opener;
 }
 
-std::unique_ptr<SaveTarget> OpenTarget(const std::string& path) {
-    return Opener() ? Opener()(path) : OpenOutputFileTarget(path);
-}
-
 }  // namespace
-
-bool IsImageFormatIndex(int formatIndex) {
-    return formatIndex == kFormatPng || formatIndex == kFormatBmp;
-}
 
 std::unique_ptr<SaveTarget> OpenOutputFileTarget(const std::string& path) {
     return std::make_unique<OutputFileTarget>(path);
@@ -45,24 +32,8 @@ SaveTargetOpener SetSaveTargetOpener(SaveTargetOpener opener) {
     return std::exchange(Opener(), std::move(opener));
 }
 
-void SaveImageFile(const UString& path, const TBitmap& bitmap, std::int32_t width,
-                   std::int32_t height, int formatIndex) {
-    if (!IsImageFormatIndex(formatIndex)) {
-        throw std::invalid_argument("no image format chosen");
-    }
-    if (bitmap.Empty()) {
-        throw std::invalid_argument("the image has no pixels");
-    }
-    if (width < 1 || height < 1) {
-        throw std::invalid_argument("image size out of range");
-    }
-    const std::unique_ptr<SaveTarget> target = OpenTarget(ToUtf8(path));
-    if (formatIndex == kFormatPng) {
-        WritePng(*target, bitmap, width, height);
-    } else {
-        WriteBmp(*target, bitmap);
-    }
-    target->Commit();
+std::unique_ptr<SaveTarget> OpenSaveTarget(const std::string& path) {
+    return Opener() ? Opener()(path) : OpenOutputFileTarget(path);
 }
 
 }  // namespace nyanso

@@ -10,6 +10,7 @@
 #include "platform/Canvas.h"
 #include "platform/Messages.h"
 #include "platform/Types.h"
+#include "toolz/GradientRequest.h"
 
 namespace nyanso {
 
@@ -44,7 +45,9 @@ extern std::int32_t LastPostedPercent;
 // Horizontal: every row one colour, start colour at the top. Otherwise every column one
 // colour, start colour at the left. Posts WM_PROGRESS to `window` and processes messages
 // as it goes (nothing for window 0). Answers an empty bitmap when the image cannot be
-// made.
+// made. The request's format plays no part.
+std::unique_ptr<TBitmap> CreateGradientBitmap(HWND window, const GradientRequest& request);
+// The same for the size, colours and direction given one by one.
 std::unique_ptr<TBitmap> CreateGradientBitmap(HWND window, std::int32_t width,
                                               std::int32_t height, TColor startColor,
                                               TColor endColor, bool horizontal);

@@ -4,6 +4,7 @@
 #include "platform/Messages.h"
 #include "toolz/FormToolz.h"
 #include "toolz/GradientRows.h"
+#include "toolz/ProgressSteps.h"
 
 namespace nyanso {
 
@@ -19,35 +20,45 @@ void PostProgress(HWND window, std::int32_t percent) {
 
 }  // namespace
 
-std::unique_ptr<TBitmap> CreateGradientBitmap(HWND window, std::int32_t width, std::int32_t height,
-                                              TColor startColor, TColor endColor, bool horizontal) {
-    LastPostedPercent = 0;
+std::unique_ptr<TBitmap> CreateGradientBitmap(HWND window, const GradientRequest& request) {
+    ProgressSteps steps(request.height);
+    LastPostedPercent = steps.Start();
     if (window != 0) {
-        PostProgress(window, 0);
+        PostProgress(window, LastPostedPercent);
     }
     auto result = std::make_unique<TBitmap>();
     try {
         TBitmap working;
-        working.SetSize(width, height);
-        const GradientRows rows(width, height, startColor, endColor, horizontal);
-        for (std::int32_t r = 0; r < height; ++r) {
+        working.SetSize(request.width, request.height);
+        const GradientRows rows(request);
+        for (std::int32_t r = 0; r < request.height; ++r) {
             if (window != 0) {
-                const std::int32_t percent = RowPercent(r, height);
-                if (percent != LastPostedPercent) {
-                    PostProgress(window, percent);
+                if (const auto percent = steps.BeforeRow(r)) {
+                    PostProgress(window, *percent);
                 }
             }
             rows.FillRow(r, working.ScanLine(r));
         }
         result->TakeOver(working);
-        LastPostedPercent = 100;
+        LastPostedPercent = steps.Finish();
         if (window != 0) {
-            PostProgress(window, 100);
+            PostProgress(window, LastPostedPercent);
         }
     } catch (...) {
         // The caller sees a failure only as the empty image; nothing else is reported.
     }
     return result;
+}
+
+std::unique_ptr<TBitmap> CreateGradientBitmap(HWND window, std::int32_t width, std::int32_t height,
+                                              TColor startColor, TColor endColor, bool horizontal) {
+    GradientRequest request;
+    request.width = width;
+    request.height = height;
+    request.startColor = startColor;
+    request.endColor = endColor;
+    request.bands = BandsFor(horizontal);
+    return CreateGradientBitmap(window, request);
 }
 
 }  // namespace nyanso

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "toolz/FormToolz.h"
-#include "toolz/Toolz.h"
 
 namespace nyanso {
 
@@ -13,18 +12,13 @@ std::int32_t Interp(std::int32_t i, std::int32_t delta, std::int32_t divisor) {
     return static_cast<std::int32_t>(delta < 0 ? -q : q);
 }
 
-std::int32_t RowPercent(std::int32_t row, std::int32_t height) {
-    return static_cast<std::int32_t>(ScaleRound(row, static_cast<std::int64_t>(height) - 1, 100));
-}
-
-GradientRows::GradientRows(std::int32_t width, std::int32_t height, TColor startColor,
-                           TColor endColor, bool horizontal)
-    : width_(width),
-      height_(height),
-      horizontal_(horizontal),
-      rowBytes_(3 * static_cast<std::size_t>(width > 0 ? width : 0)),
-      start_{BlueOf(startColor), GreenOf(startColor), RedOf(startColor)},
-      end_{BlueOf(endColor), GreenOf(endColor), RedOf(endColor)} {
+GradientRows::GradientRows(const GradientRequest& request)
+    : width_(request.width),
+      height_(request.height),
+      horizontal_(request.bands == Bands::Horizontal),
+      rowBytes_(3 * static_cast<std::size_t>(request.width > 0 ? request.width : 0)),
+      start_{BlueOf(request.startColor), GreenOf(request.startColor), RedOf(request.startColor)},
+      end_{BlueOf(request.endColor), GreenOf(request.endColor), RedOf(request.endColor)} {
     if (!horizontal_) {
         sharedRow_.resize(rowBytes_);
         const std::int32_t divisor = width_ - 1;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "toolz/GradientRequest.h"
 
 namespace nyanso {
 
@@ -17,18 +18,11 @@ namespace nyanso {
 // negative delta. For 0 <= i <= divisor, divisor >= 1.
 std::int32_t Interp(std::int32_t i, std::int32_t delta, std::int32_t divisor);
 
-// The progress percentage of `row` in an image `height` rows high:
-// ScaleRound(row, height - 1, 100); 0 for every row of a one-row image.
-std::int32_t RowPercent(std::int32_t row, std::int32_t height);
-
 class GradientRows {
   public:
     // Reads the channels of both colours once, now: a system colour is resolved at this
-    // moment. Horizontal: every row one colour, the start colour at the top; otherwise
-    // every column one colour, the start colour at the left. Width and height are at
-    // least 1.
-    GradientRows(std::int32_t width, std::int32_t height, TColor startColor, TColor endColor,
-                 bool horizontal);
+    // moment. Width and height are at least 1; the format plays no part.
+    explicit GradientRows(const GradientRequest& request);
 
     std::int32_t Width() const { return width_; }
     std::int32_t Height() const { return height_; }

@@ -9,8 +9,9 @@ namespace {
 
 constexpr char16_t kUpperDigits[] = u"0123456789ABCDEF";
 
-// The value of one hexadecimal digit of either case, or -1.
-int DigitValue(char16_t c) {
+}  // namespace
+
+int HexDigitValue(char16_t c) {
     if (c >= u'0' && c <= u'9') {
         return c - u'0';
     }
@@ -22,8 +23,6 @@ int DigitValue(char16_t c) {
     }
     return -1;
 }
-
-}  // namespace
 
 UString IntToHexUpper(std::int32_t value, int digits) {
     // A negative value is written as its 32-bit two's complement.
@@ -45,7 +44,7 @@ std::int32_t HexToIntDef(std::u16string_view text, std::int32_t fallback) {
     }
     std::uint32_t value = 0;
     for (const char16_t c : text) {
-        const int digit = DigitValue(c);
+        const int digit = HexDigitValue(c);
         if (digit < 0) {
             return fallback;
         }

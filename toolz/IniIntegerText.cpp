@@ -4,20 +4,14 @@
 #include <cstdint>
 
 #include "toolz/INIToolz.h"
+#include "toolz/Toolz.h"
 
 namespace nyanso {
 
 namespace {
 
 int DigitValue(char16_t c, int base) {
-    int d = -1;
-    if (c >= u'0' && c <= u'9') {
-        d = c - u'0';
-    } else if (c >= u'A' && c <= u'F') {
-        d = c - u'A' + 10;
-    } else if (c >= u'a' && c <= u'f') {
-        d = c - u'a' + 10;
-    }
+    const int d = HexDigitValue(c);
     return d < base ? d : -1;
 }
 

@@ -1,6 +1,5 @@
 #include "toolz/SaveDialogSetup.h"
 
-#include "imagefiles/SaveImageFile.h"
 #include "toolz/Toolz.h"
 
 namespace nyanso {
@@ -11,12 +10,12 @@ void ClearSaveDialog(TSaveDialog& dialog) {
     dialog.Filter.clear();
 }
 
-void PrepareSaveDialog(TSaveDialog& dialog, int formatIndex, bool swedish) {
+void PrepareSaveDialog(TSaveDialog& dialog, ImageFormat format, bool swedish) {
     ClearSaveDialog(dialog);
-    if (formatIndex == kFormatPng) {
+    if (format == ImageFormat::Png) {
         dialog.DefaultExt = u"PNG";
         dialog.Filter = PickText(swedish, u"PNG-filer (*.PNG)|*.PNG", u"PNG Files (*.PNG)|*.PNG");
-    } else if (formatIndex == kFormatBmp) {
+    } else {
         dialog.DefaultExt = u"BMP";
         dialog.Filter = PickText(swedish, u"BMP-filer (*.BMP)|*.BMP", u"BMP Files (*.BMP)|*.BMP");
     }

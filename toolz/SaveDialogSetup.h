@@ -3,6 +3,7 @@
 // The save dialog's set-up for each image format, and its clearing after a save.
 
 #include "platform/Dialogs.h"
+#include "toolz/GradientRequest.h"
 
 namespace nyanso {
 
@@ -10,8 +11,7 @@ namespace nyanso {
 void ClearSaveDialog(TSaveDialog& dialog);
 
 // Clears the dialog, then gives it the default extension and the filter of the format
-// (index 0 PNG, 1 BMP; the filter's description in Swedish or English). Another index
-// leaves it cleared.
-void PrepareSaveDialog(TSaveDialog& dialog, int formatIndex, bool swedish);
+// (the filter's description in Swedish or English).
+void PrepareSaveDialog(TSaveDialog& dialog, ImageFormat format, bool swedish);
 
 }  // namespace nyanso

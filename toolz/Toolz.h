@@ -14,6 +14,9 @@ namespace nyanso {
 // The value brought into [minimum, maximum]; the minimum is tested first.
 std::int64_t ClampInt64(std::int64_t value, std::int64_t minimum, std::int64_t maximum);
 
+// The value 0 to 15 of one hexadecimal digit of either case; -1 for any other code unit.
+int HexDigitValue(char16_t c);
+
 // Upper-case hexadecimal digits of `value`, padded with "0" to at least `digits` digits.
 // A negative value is written as its 32-bit two's complement.
 UString IntToHexUpper(std::int32_t value, int digits);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "Version.h"
 #include "platform/qt/QtWindows.h"
 #include "toolz/FormToolz.h"
 #include "toolz/INIToolz.h"
@@ -42,7 +43,7 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::PutEnglishTexts() {
-    SetApplicationTitle(u"Vexa-Nyanso 1.50");
+    SetApplicationTitle(u"Vexa-Nyanso " + UString(kVersionText16));
     setWindowTitle(QString::fromStdU16String(ApplicationTitle()));
     mnuMainFile->setTitle(QStringLiteral("File"));
     mnuMainFileQuit->setText(QStringLiteral("Quit"));

@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QPainter>
 
+#include "Version.h"
 #include "platform/qt/QtColors.h"
 #include "ui/AppIcon.h"
 #include "ui/Application.h"
@@ -71,7 +72,7 @@ TControlBounds BoundsOf(const QWidget& control) {
 }
 
 void TfrmMain::CreateComponents() {
-    setWindowTitle(QStringLiteral("Nyanso 1.50"));
+    setWindowTitle(QStringLiteral("Nyanso ") + QString::fromUtf16(kVersionText16));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -3,13 +3,16 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
-#include "imagefiles/SaveImageFile.h"
+#include "imagefiles/BmpWriter.h"
+#include "imagefiles/PngWriter.h"
 #include "platform/Bitmap.h"
 #include "toolz/FormToolz.h"
 #include "toolz/SaveChecks.h"
 #include "toolz/SaveDialogSetup.h"
 #include "toolz/Toolz.h"
+#include "ui/FormatList.h"
 #include "ui/Main.h"
 
 namespace nyanso {
@@ -30,12 +33,13 @@ void TfrmMain::btnSaveClick() {
     }
     // Without a format (a hand-edited settings file leaves the list unselected) there is
     // nothing to write: refuse before anything is asked or generated.
-    if (!IsImageFormatIndex(cbFormat->currentIndex())) {
+    const std::optional<ImageFormat> format = FormatOfListIndex(cbFormat->currentIndex());
+    if (!format) {
         ShowError(Handle(), FailureMessage(), u"");
         return;
     }
 
-    PrepareSaveDialog(sdSaveDialog, cbFormat->currentIndex(), IsSwedish());
+    PrepareSaveDialog(sdSaveDialog, *format, IsSwedish());
     if (!sdSaveDialog.Execute(Handle())) {
         return;
     }
@@ -50,17 +54,22 @@ void TfrmMain::btnSaveClick() {
     try {
         // The chosen file is not touched before the new image is complete: it is written
         // beside it and put in its place at the end, so a failure leaves it as it was.
+        const GradientRequest request{StrToIntSafe(txtWidth->Text(), 0),
+                                      StrToIntSafe(txtHeight->Text(), 0),
+                                      ShapeStartColor->BrushColor(),
+                                      ShapeEndColor->BrushColor(),
+                                      BandsFor(cbHorizontal->isChecked()),
+                                      *format};
         startTick = TickCount();
-        const std::unique_ptr<TBitmap> bitmap = CreateGradientBitmap(
-            Handle(), StrToIntSafe(txtWidth->Text(), 0), StrToIntSafe(txtHeight->Text(), 0),
-            ShapeStartColor->BrushColor(), ShapeEndColor->BrushColor(), cbHorizontal->isChecked());
+        const std::unique_ptr<TBitmap> bitmap = CreateGradientBitmap(Handle(), request);
         stopTick = TickCount();
         if (bitmap->Empty()) {
             // The generator could not get the memory: there is no image to write.
             success = false;
+        } else if (request.format == ImageFormat::Png) {
+            WritePngFile(sdSaveDialog.FileName, *bitmap, request.width, request.height);
         } else {
-            SaveImageFile(sdSaveDialog.FileName, *bitmap, StrToIntSafe(txtWidth->Text(), 0),
-                          StrToIntSafe(txtHeight->Text(), 0), cbFormat->currentIndex());
+            WriteBmpFile(sdSaveDialog.FileName, *bitmap);
         }
     } catch (...) {
         success = false;

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <memory>
 
+#include "Version.h"
 #include "platform/CommandLine.h"
 #include "platform/qt/QtPlatform.h"
 #include "ui/AppIcon.h"
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("nyanso"));
     QApplication::setWindowIcon(nyanso::AppIcon());
     nyanso::InstallQtPlatform();
-    nyanso::SetApplicationTitle(u"Nyanso 1.50");
+    nyanso::SetApplicationTitle(u"Nyanso " + nyanso::UString(nyanso::kVersionText16));
 
     auto window = std::make_unique<nyanso::TfrmMain>();
     window->show();

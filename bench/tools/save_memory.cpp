@@ -1,6 +1,6 @@
 // nyanso_save_memory: the memory the window's save takes, measured in a process of its
 // own. It does what the save command does (generate the image, save it with
-// SaveImageFile, release it) and prints the process's peak resident memory beside the
+// WritePngFile or WriteBmpFile, release it) and prints the process's peak resident memory beside the
 // size of the image.
 //
 //   nyanso_save_memory WIDTH HEIGHT png|bmp horizontal|vertical OUTPUT
@@ -12,7 +12,8 @@
 #include <fstream>
 #include <string>
 
-#include "imagefiles/SaveImageFile.h"
+#include "imagefiles/BmpWriter.h"
+#include "imagefiles/PngWriter.h"
 #include "platform/Bitmap.h"
 #include "platform/TextConvert.h"
 #include "toolz/FormToolz.h"
@@ -50,8 +51,11 @@ int main(int argc, char** argv) {
     try {
         auto bitmap = nyanso::CreateGradientBitmap(0, width, height, 0x00FF0000, 0, horizontal);
         imageBytes = bitmap->ImageSize();
-        nyanso::SaveImageFile(nyanso::FromUtf8(argv[5]), *bitmap, width, height,
-                              png ? nyanso::kFormatPng : nyanso::kFormatBmp);
+        if (png) {
+            nyanso::WritePngFile(nyanso::FromUtf8(argv[5]), *bitmap, width, height);
+        } else {
+            nyanso::WriteBmpFile(nyanso::FromUtf8(argv[5]), *bitmap);
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "nyanso_save_memory: %s\n", e.what());
         return 1;

@@ -9,6 +9,7 @@
 #include "cli/Render.h"
 #include "imagefiles/BmpWriter.h"
 #include "imagefiles/PngWriter.h"
+#include "platform/Messages.h"
 #include "platform/SysColors.h"
 #include "tests/cli/MemorySink.h"
 #include "toolz/FormToolz.h"
@@ -19,35 +20,23 @@ namespace {
 
 struct BytesCase {
     const char* name;
-    std::int32_t width;
-    std::int32_t height;
-    TColor start;
-    TColor end;
-    bool horizontal;
-    ImageFormat format;
+    GradientRequest image;
 };
 
-std::string WindowPathBytes(const BytesCase& c) {
-    const auto bitmap = CreateGradientBitmap(0, c.width, c.height, c.start, c.end, c.horizontal);
+std::string WindowPathBytes(const GradientRequest& image) {
+    const auto bitmap = CreateGradientBitmap(0, image);
     MemorySink sink;
-    if (c.format == ImageFormat::Png) {
-        WritePng(sink, *bitmap, c.width, c.height);
+    if (image.format == ImageFormat::Png) {
+        WritePng(sink, *bitmap, image.width, image.height);
     } else {
         WriteBmp(sink, *bitmap);
     }
     return sink.bytes;
 }
 
-std::string RendererBytes(const BytesCase& c, std::vector<int>* percents = nullptr) {
-    RenderRequest request;
-    request.width = c.width;
-    request.height = c.height;
-    request.startColor = c.start;
-    request.endColor = c.end;
-    request.horizontal = c.horizontal;
-    request.format = c.format;
+std::string RendererBytes(const GradientRequest& image, std::vector<int>* percents = nullptr) {
     MemorySink sink;
-    RenderGradient(request, sink, [percents](int p) {
+    RenderGradient(image, sink, [percents](int p) {
         if (percents != nullptr) {
             percents->push_back(p);
         }
@@ -58,8 +47,8 @@ std::string RendererBytes(const BytesCase& c, std::vector<int>* percents = nullp
 class RenderBytesTest : public ::testing::TestWithParam<BytesCase> {};
 
 TEST_P(RenderBytesTest, SameBytesAsTheWindowPath) {
-    const std::string expected = WindowPathBytes(GetParam());
-    const std::string actual = RendererBytes(GetParam());
+    const std::string expected = WindowPathBytes(GetParam().image);
+    const std::string actual = RendererBytes(GetParam().image);
     ASSERT_EQ(actual.size(), expected.size());
     EXPECT_TRUE(actual == expected);
 }
@@ -73,30 +62,40 @@ constexpr TColor kTeal = 0x00808000;
 INSTANTIATE_TEST_SUITE_P(
     Cases, RenderBytesTest,
     ::testing::Values(
-        BytesCase{"OnePixelPng", 1, 1, kBlue, kBlack, true, ImageFormat::Png},
-        BytesCase{"OnePixelBmp", 1, 1, kBlue, kBlack, true, ImageFormat::Bmp},
-        BytesCase{"ThreeBandsPng", 5, 3, kBlue, kBlack, true, ImageFormat::Png},
-        BytesCase{"ThreeBandsBmp", 5, 3, kBlue, kBlack, true, ImageFormat::Bmp},
-        BytesCase{"FiveColumnsPng", 5, 4, kBlack, kWhite, false, ImageFormat::Png},
-        BytesCase{"FiveColumnsBmp", 5, 4, kBlack, kWhite, false, ImageFormat::Bmp},
-        BytesCase{"PaddedRowsBmp", 7, 9, kOrange, kTeal, true, ImageFormat::Bmp},
-        BytesCase{"OneColumnVerticalBmp", 1, 6, kOrange, kTeal, false, ImageFormat::Bmp},
-        BytesCase{"OneRowHorizontalPng", 9, 1, kOrange, kTeal, true, ImageFormat::Png},
-        BytesCase{"ManyIdatChunksHorizontalPng", 1000, 700, kTeal, kOrange, true, ImageFormat::Png},
-        BytesCase{"ManyIdatChunksVerticalPng", 1000, 700, kTeal, kOrange, false, ImageFormat::Png},
-        BytesCase{"WideVerticalBmp", 1023, 33, kWhite, kBlue, false, ImageFormat::Bmp},
-        BytesCase{"TallHorizontalBmp", 3, 1025, kWhite, kBlue, true, ImageFormat::Bmp}),
+        BytesCase{"OnePixelPng", {1, 1, kBlue, kBlack, Bands::Horizontal, ImageFormat::Png}},
+        BytesCase{"OnePixelBmp", {1, 1, kBlue, kBlack, Bands::Horizontal, ImageFormat::Bmp}},
+        BytesCase{"ThreeBandsPng", {5, 3, kBlue, kBlack, Bands::Horizontal, ImageFormat::Png}},
+        BytesCase{"ThreeBandsBmp", {5, 3, kBlue, kBlack, Bands::Horizontal, ImageFormat::Bmp}},
+        BytesCase{"FiveColumnsPng", {5, 4, kBlack, kWhite, Bands::Vertical, ImageFormat::Png}},
+        BytesCase{"FiveColumnsBmp", {5, 4, kBlack, kWhite, Bands::Vertical, ImageFormat::Bmp}},
+        BytesCase{"PaddedRowsBmp", {7, 9, kOrange, kTeal, Bands::Horizontal, ImageFormat::Bmp}},
+        BytesCase{"OneColumnVerticalBmp", {1, 6, kOrange, kTeal, Bands::Vertical, ImageFormat::Bmp}},
+        BytesCase{"OneRowHorizontalPng", {9, 1, kOrange, kTeal, Bands::Horizontal, ImageFormat::Png}},
+        BytesCase{"ManyIdatChunksHorizontalPng", {1000, 700, kTeal, kOrange, Bands::Horizontal, ImageFormat::Png}},
+        BytesCase{"ManyIdatChunksVerticalPng", {1000, 700, kTeal, kOrange, Bands::Vertical, ImageFormat::Png}},
+        BytesCase{"WideVerticalBmp", {1023, 33, kWhite, kBlue, Bands::Vertical, ImageFormat::Bmp}},
+        BytesCase{"TallHorizontalBmp", {3, 1025, kWhite, kBlue, Bands::Horizontal, ImageFormat::Bmp}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The renderer tells its progress line exactly what the generator posts to the window.
 TEST(RenderProgress, ReportsThePercentagesTheGeneratorPosts) {
-    const BytesCase nine{"", 4, 9, kBlue, kBlack, true, ImageFormat::Bmp};
-    std::vector<int> percents;
-    RendererBytes(nine, &percents);
-    EXPECT_EQ(percents, (std::vector<int>{0, 12, 25, 38, 50, 62, 75, 88, 100, 100}));
-
-    percents.clear();
-    RendererBytes({"", 4, 1, kBlue, kBlack, false, ImageFormat::Png}, &percents);
-    EXPECT_EQ(percents, (std::vector<int>{0, 100}));
+    constexpr HWND kWindow = 0x1234;
+    for (const GradientRequest& image :
+         {GradientRequest{4, 9, kBlue, kBlack, Bands::Horizontal, ImageFormat::Bmp},
+          GradientRequest{4, 1, kBlue, kBlack, Bands::Vertical, ImageFormat::Png},
+          GradientRequest{2, 201, kBlue, kBlack, Bands::Vertical, ImageFormat::Png}}) {
+        RecordingMessageBackend messages;
+        ScopedMessageBackend scope(&messages);
+        CreateGradientBitmap(kWindow, image);
+        std::vector<int> posted;
+        for (const auto& m : messages.posted()) {
+            posted.push_back(static_cast<int>(m.wParam));
+        }
+        std::vector<int> reported;
+        RendererBytes(image, &reported);
+        EXPECT_EQ(reported, posted) << image.width << " x " << image.height;
+        EXPECT_GT(reported.size(), 1u);
+    }
 }
 
 }  // namespace

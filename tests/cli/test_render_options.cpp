@@ -20,12 +20,7 @@ struct AcceptCase {
 RenderRequest Request(std::int32_t w, std::int32_t h, TColor start, TColor end, bool horizontal,
                       ImageFormat format, std::string output, bool quiet = false) {
     RenderRequest r;
-    r.width = w;
-    r.height = h;
-    r.startColor = start;
-    r.endColor = end;
-    r.horizontal = horizontal;
-    r.format = format;
+    r.image = {w, h, start, end, BandsFor(horizontal), format};
     r.output = std::move(output);
     r.quiet = quiet;
     return r;
@@ -38,12 +33,12 @@ TEST_P(AcceptTest, ReadsTheRequest) {
     ASSERT_EQ(parsed.action, RenderAction::Render) << ToUtf8(parsed.message);
     const RenderRequest& got = parsed.request;
     const RenderRequest& want = GetParam().expected;
-    EXPECT_EQ(got.width, want.width);
-    EXPECT_EQ(got.height, want.height);
-    EXPECT_EQ(got.startColor, want.startColor);
-    EXPECT_EQ(got.endColor, want.endColor);
-    EXPECT_EQ(got.horizontal, want.horizontal);
-    EXPECT_EQ(got.format, want.format);
+    EXPECT_EQ(got.image.width, want.image.width);
+    EXPECT_EQ(got.image.height, want.image.height);
+    EXPECT_EQ(got.image.startColor, want.image.startColor);
+    EXPECT_EQ(got.image.endColor, want.image.endColor);
+    EXPECT_EQ(got.image.bands, want.image.bands);
+    EXPECT_EQ(got.image.format, want.image.format);
     EXPECT_EQ(got.output, want.output);
     EXPECT_EQ(got.quiet, want.quiet);
 }

@@ -10,6 +10,7 @@
 #include "platform/SysColors.h"
 #include "toolz/FormToolz.h"
 #include "toolz/GradientRows.h"
+#include "toolz/ProgressSteps.h"
 
 namespace nyanso {
 namespace {
@@ -113,7 +114,7 @@ TEST(GradientRowsTest, MatchTheGeneratedBitmap) {
     for (const bool horizontal : {true, false}) {
         for (const auto& [w, h] : {std::pair{1, 1}, {5, 3}, {33, 17}, {300, 2}}) {
             auto bitmap = CreateGradientBitmap(0, w, h, 0x123456, 0xFEDCBA, horizontal);
-            const GradientRows rows(w, h, 0x123456, 0xFEDCBA, horizontal);
+            const GradientRows rows({w, h, 0x123456, 0xFEDCBA, BandsFor(horizontal)});
             ASSERT_EQ(rows.RowBytes(), 3u * w);
             std::vector<std::uint8_t> row(rows.RowBytes());
             for (int y = 0; y < h; ++y) {

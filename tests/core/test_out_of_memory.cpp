@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "imagefiles/SaveImageFile.h"
+#include "imagefiles/PngWriter.h"
 #include "platform/Bitmap.h"
 #include "platform/TextConvert.h"
 #include "tests/support/ChildProcess.h"
@@ -50,7 +50,7 @@ TEST(OutOfMemoryTest, ImageBeyondTheAddressSpaceIsEmptyAndNeverSaved) {
         }
         // Saving what came back is refused before the file is touched.
         try {
-            SaveImageFile(FromUtf8(userFile.string()), *big, 8192, 8192, kFormatPng);
+            WritePngFile(FromUtf8(userFile.string()), *big, 8192, 8192);
             return 3;
         } catch (const std::invalid_argument&) {
         }

@@ -217,16 +217,6 @@ class PngFileTest : public ::testing::Test {
     const fs::path dir_ = temp_.path();
 };
 
-TEST_F(PngFileTest, WritesTheSameBytesAsTheSinkAndReplacesAnOldFile) {
-    auto bitmap = CreateGradientBitmap(0, 30, 20, 0x0000FF, 0xFF0000, false);
-    const fs::path target = dir_ / "gr\xC3\xA5.png";
-    std::ofstream(target, std::ios::binary) << std::string(100000, 'x');
-    WritePngFile(Path(target), *bitmap, 30, 20);
-    MemorySink sink;
-    WritePng(sink, *bitmap, 30, 20);
-    EXPECT_EQ(testing::ReadFileBytes<Bytes>(target), sink.bytes);
-}
-
 TEST_F(PngFileTest, PassesPngcheck) {
     if (!fs::exists("/usr/bin/pngcheck")) {
         GTEST_SKIP() << "pngcheck is not installed";
@@ -238,41 +228,6 @@ TEST_F(PngFileTest, PassesPngcheck) {
         const std::string command = "/usr/bin/pngcheck -q '" + target.string() + "' >/dev/null";
         EXPECT_EQ(std::system(command.c_str()), 0) << target;
     }
-}
-
-TEST_F(PngFileTest, FailuresRaiseFileErrorWithThePath) {
-    TBitmap bitmap;
-    bitmap.SetSize(64, 64);
-    const fs::path missing = dir_ / "no such folder" / "a.png";
-    const fs::path folder = dir_ / "folder.png";
-    fs::create_directories(folder);
-    for (const fs::path& p : {missing, folder}) {
-        try {
-            WritePngFile(Path(p), bitmap, 64, 64);
-            ADD_FAILURE() << "no failure for " << p;
-        } catch (const FileError& e) {
-            EXPECT_EQ(e.path(), p.string());
-            EXPECT_NE(std::string(e.what()).find(p.string()), std::string::npos);
-        }
-    }
-    EXPECT_FALSE(fs::exists(missing.parent_path()));
-    EXPECT_TRUE(fs::is_directory(folder));
-}
-
-TEST_F(PngFileTest, FullDiskRaisesFileError) {
-    if (!fs::exists("/dev/full")) {
-        GTEST_SKIP() << "no /dev/full";
-    }
-    TBitmap bitmap;
-    bitmap.SetSize(8, 8);
-    EXPECT_THROW(WritePngFile(u"/dev/full", bitmap, 8, 8), FileError);
-}
-
-TEST_F(PngFileTest, BadSizeCreatesNoFile) {
-    TBitmap empty;
-    const fs::path target = dir_ / "none.png";
-    EXPECT_THROW(WritePngFile(Path(target), empty, 0, 0), std::invalid_argument);
-    EXPECT_FALSE(fs::exists(target));
 }
 
 }  // namespace

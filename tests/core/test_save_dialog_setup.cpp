@@ -9,7 +9,7 @@ namespace {
 
 struct SetupCase {
     std::string name;
-    int format;
+    ImageFormat format;
     bool swedish;
     UString defaultExt;
     UString filter;
@@ -32,18 +32,17 @@ TEST_P(DialogSetup, GivesTheExtensionAndFilterAndNoFileName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, DialogSetup,
-    ::testing::Values(SetupCase{"PngEnglish", 0, false, u"PNG", u"PNG Files (*.PNG)|*.PNG"},
-                      SetupCase{"PngSwedish", 0, true, u"PNG", u"PNG-filer (*.PNG)|*.PNG"},
-                      SetupCase{"BmpEnglish", 1, false, u"BMP", u"BMP Files (*.BMP)|*.BMP"},
-                      SetupCase{"BmpSwedish", 1, true, u"BMP", u"BMP-filer (*.BMP)|*.BMP"},
-                      SetupCase{"NoSelectionIsLeftEmpty", -1, false, u"", u""},
-                      SetupCase{"AnUnknownItemIsLeftEmpty", 2, true, u"", u""}),
+    ::testing::Values(
+        SetupCase{"PngEnglish", ImageFormat::Png, false, u"PNG", u"PNG Files (*.PNG)|*.PNG"},
+        SetupCase{"PngSwedish", ImageFormat::Png, true, u"PNG", u"PNG-filer (*.PNG)|*.PNG"},
+        SetupCase{"BmpEnglish", ImageFormat::Bmp, false, u"BMP", u"BMP Files (*.BMP)|*.BMP"},
+        SetupCase{"BmpSwedish", ImageFormat::Bmp, true, u"BMP", u"BMP-filer (*.BMP)|*.BMP"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(DialogClearing, EmptiesExtensionNameAndFilterOnly) {
     TSaveDialog dialog;
     dialog.Title = u"Bläddra";
-    PrepareSaveDialog(dialog, 0, true);
+    PrepareSaveDialog(dialog, ImageFormat::Png, true);
     dialog.FileName = u"/tmp/a.PNG";
     ClearSaveDialog(dialog);
     EXPECT_EQ(dialog.DefaultExt, u"");

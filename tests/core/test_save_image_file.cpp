@@ -37,8 +37,12 @@ class SaveImageFileTest : public ::testing::Test {
     }
     void TearDown() override { SetSaveTargetOpener(nullptr); }
 
-    void Save(const fs::path& path, int format) {
-        SaveImageFile(FromUtf8(path.string()), *bitmap_, kWidth, kHeight, format);
+    void Save(const fs::path& path, ImageFormat format) {
+        if (format == ImageFormat::Png) {
+            WritePngFile(FromUtf8(path.string()), *bitmap_, kWidth, kHeight);
+        } else {
+            WriteBmpFile(FromUtf8(path.string()), *bitmap_);
+        }
     }
     std::size_t EntryCount() const { return temp_.EntryCount(); }
     void PutOldFile(const fs::path& path) { std::ofstream(path, std::ios::binary) << kOld; }
@@ -54,7 +58,7 @@ class SaveImageFileTest : public ::testing::Test {
 TEST_F(SaveImageFileTest, PngIsWhatThePngWriterMakesAndReplacesTheOldFile) {
     const fs::path path = dir_ / "a.PNG";
     PutOldFile(path);
-    Save(path, kFormatPng);
+    Save(path, ImageFormat::Png);
     MemorySink expected;
     WritePng(expected, *bitmap_, kWidth, kHeight);
     EXPECT_EQ(testing::ReadFileBytes(path), Bytes(expected));
@@ -63,22 +67,27 @@ TEST_F(SaveImageFileTest, PngIsWhatThePngWriterMakesAndReplacesTheOldFile) {
 
 TEST_F(SaveImageFileTest, BmpIsWhatTheBmpWriterMakes) {
     const fs::path path = dir_ / "a.BMP";
-    Save(path, kFormatBmp);
+    Save(path, ImageFormat::Bmp);
     MemorySink expected;
     WriteBmp(expected, *bitmap_);
     EXPECT_EQ(testing::ReadFileBytes(path), Bytes(expected));
     EXPECT_EQ(EntryCount(), 1u);
 }
 
-TEST_F(SaveImageFileTest, AnotherFormatIndexOrAnEmptyBitmapWritesNothing) {
+TEST_F(SaveImageFileTest, ASizeBelowOneWritesNothing) {
+    const fs::path path = dir_ / "none.png";
+    EXPECT_THROW(WritePngFile(FromUtf8(path.string()), *bitmap_, 0, kHeight),
+                 std::invalid_argument);
+    EXPECT_EQ(EntryCount(), 0u);
+}
+
+TEST_F(SaveImageFileTest, AnEmptyBitmapWritesNothing) {
     const fs::path path = dir_ / "a.PNG";
     PutOldFile(path);
-    for (const int format : {-1, 2}) {
-        EXPECT_THROW(Save(path, format), std::invalid_argument) << format;
-    }
     const TBitmap empty;
-    EXPECT_THROW(SaveImageFile(FromUtf8(path.string()), empty, kWidth, kHeight, kFormatPng),
+    EXPECT_THROW(WritePngFile(FromUtf8(path.string()), empty, kWidth, kHeight),
                  std::invalid_argument);
+    EXPECT_THROW(WriteBmpFile(FromUtf8(path.string()), empty), std::invalid_argument);
     EXPECT_EQ(testing::ReadFileBytes(path), kOld);
     EXPECT_EQ(EntryCount(), 1u);
 }
@@ -94,8 +103,14 @@ class SaveFailure : public SaveImageFileTest, public ::testing::WithParamInterfa
 TEST_P(SaveFailure, RaisesAndLeavesTheFolderAsItWas) {
     const fs::path path = GetParam().path(dir_);
     const std::size_t before = EntryCount();
-    for (const int format : {kFormatPng, kFormatBmp}) {
-        EXPECT_THROW(Save(path, format), FileError) << format;
+    for (const ImageFormat format : {ImageFormat::Png, ImageFormat::Bmp}) {
+        try {
+            Save(path, format);
+            ADD_FAILURE() << "no failure for " << path;
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.path(), path.string());
+            EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos);
+        }
     }
     EXPECT_EQ(EntryCount(), before);
 }
@@ -121,8 +136,8 @@ TEST_F(SaveImageFileTest, AFullDeviceRaises) {
     if (!fs::exists("/dev/full")) {
         GTEST_SKIP() << "no /dev/full here";
     }
-    for (const int format : {kFormatPng, kFormatBmp}) {
-        EXPECT_THROW(Save("/dev/full", format), FileError) << format;
+    for (const ImageFormat format : {ImageFormat::Png, ImageFormat::Bmp}) {
+        EXPECT_THROW(Save("/dev/full", format), FileError) << static_cast<int>(format);
     }
 }
 
@@ -130,15 +145,15 @@ TEST_F(SaveImageFileTest, ADiskFillingUpHalfwayKeepsTheOldFileAndRemovesThePartO
     const fs::path path = dir_ / "a.BMP";
     PutOldFile(path);
     testing::FillTheDiskAfter(60);  // both writers make more of this image
-    for (const int format : {kFormatPng, kFormatBmp}) {
-        EXPECT_THROW(Save(path, format), FileError) << format;
+    for (const ImageFormat format : {ImageFormat::Png, ImageFormat::Bmp}) {
+        EXPECT_THROW(Save(path, format), FileError) << static_cast<int>(format);
         EXPECT_EQ(testing::ReadFileBytes(path), kOld);
         EXPECT_EQ(EntryCount(), 1u);
     }
 }
 
 TEST_F(SaveImageFileTest, ADeviceAtThePathIsWrittenInPlace) {
-    Save("/dev/null", kFormatPng);
+    Save("/dev/null", ImageFormat::Png);
     EXPECT_TRUE(fs::exists("/dev/null"));
     EXPECT_FALSE(fs::is_regular_file("/dev/null"));
 }

@@ -19,6 +19,7 @@
 #include "imagefiles/BmpWriter.h"
 #include "imagefiles/PngWriter.h"
 #include "imagefiles/SaveImageFile.h"
+#include "ui/FormatList.h"
 #include "platform/TextConvert.h"
 #include "toolz/FormToolz.h"
 
