@@ -9,28 +9,34 @@
 
 #include "platform/ProfileFile.h"
 #include "platform/TextConvert.h"
+#include "platform/UserFolders.h"
 #include "toolz/Toolz.h"
 
 namespace nyanso {
 
 namespace {
 
-// The settings file of the running executable, in the file system's encoding.
-std::string SettingsFile() {
-    const UString exe = AppExeName();
-    if (exe.empty()) {
-        throw std::runtime_error("the executable's path is unknown");
+// The settings file of the running program, in the file system's encoding.
+std::string SettingsFile(const SettingsPlace& place) {
+    if (place.file.empty()) {
+        throw std::runtime_error("no place for the settings file");
     }
-    return ToUtf8(SettingsPathFor(exe));
+    return ToUtf8(place.file);
 }
 
 // The stored text of a key, or `fallback`; raises when the path cannot be worked out.
 UString ReadRaw(const UString& section, const UString& key, const UString& fallback) {
-    return ReadProfileString(SettingsFile(), section, key, fallback);
+    return ReadProfileString(SettingsFile(CurrentSettingsPlace()), section, key, fallback);
 }
 
 void WriteRaw(const UString& section, const UString& key, const UString& value) {
-    WriteProfileString(SettingsFile(), section, key, value);
+    const SettingsPlace place = CurrentSettingsPlace();
+    const std::string file = SettingsFile(place);
+    if (place.makeFolder) {
+        // The settings are the user's own: nobody else may look into their folder.
+        MakeFolders(file.substr(0, file.rfind('/')), 0700);
+    }
+    WriteProfileString(file, section, key, value);
 }
 
 }  // namespace
