@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Version.h"
 #include "platform/TextConvert.h"
 #include "toolz/Toolz.h"
 
@@ -129,7 +130,7 @@ std::string WindowUsage(const UString& settingsFile) {
 }
 
 std::string WindowVersion() {
-    return "Nyanso 1.50\n";
+    return std::string("Nyanso ") + kVersionText + "\n";
 }
 
 std::string NoDisplayMessage() {

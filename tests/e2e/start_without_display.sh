@@ -6,6 +6,7 @@
 set -uo pipefail
 
 program="$1"
+version="$2"
 folder="$(mktemp -d)"
 trap 'chmod -R u+w "$folder"; rm -rf "$folder"' EXIT
 failures=0
@@ -47,8 +48,8 @@ run "unreachable display" 1 "" \
     "nyanso: no display to show the window on (cannot connect to DISPLAY=:$n). Start it from a desktop session, or under xvfb-run." \
     "${no_display[@]}" LC_ALL=C DISPLAY=":$n" "$program"
 
-run "--version" 0 "Nyanso 1.50" "" "${no_display[@]}" LC_ALL=C "$program" --version
-run "--version among switches" 0 "Nyanso 1.50" "" "${no_display[@]}" LC_ALL=C "$program" /LINES --version
+run "--version" 0 "Nyanso $version" "" "${no_display[@]}" LC_ALL=C "$program" --version
+run "--version among switches" 0 "Nyanso $version" "" "${no_display[@]}" LC_ALL=C "$program" /LINES --version
 
 # A copy in a folder the user may write keeps its settings beside itself.
 mkdir "$folder/own"
