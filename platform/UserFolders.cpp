@@ -76,10 +76,10 @@ void MakeFolders(const std::string& path, mode_t mode) {
     if (errno != ENOENT) {
         throw FileError(errno, path);
     }
-    // Make the parent first; "/" and the empty text have none to make.
-    const std::size_t slash = path.find_last_not_of('/') == std::string::npos
-                                  ? std::string::npos
-                                  : path.rfind('/', path.find_last_not_of('/'));
+    // The parent first: the path up to the "/" before its last name. A name right below
+    // the root, or without any "/", has none to make.
+    const std::size_t lastName = path.find_last_not_of('/');
+    const std::size_t slash = lastName == std::string::npos ? lastName : path.rfind('/', lastName);
     if (slash != std::string::npos && slash > 0) {
         MakeFolders(path.substr(0, slash), mode);
     }

@@ -48,6 +48,18 @@ run "unreachable display" 1 "" \
     "nyanso: no display to show the window on (cannot connect to DISPLAY=:$n). Start it from a desktop session, or under xvfb-run." \
     "${no_display[@]}" LC_ALL=C DISPLAY=":$n" "$program"
 
+# Qt failing for another reason than the display: its own words follow the first line.
+err="$("${no_display[@]}" LC_ALL=C QT_QPA_PLATFORM=no-such-platform "$program" 2>&1 >/dev/null)"
+status=$?
+if [ $status -eq 1 ] && [ "$(printf '%s\n' "$err" | head -n 1)" = "nyanso: the window cannot be shown; Qt says:" ] &&
+    [[ $err == *no-such-platform* ]]; then
+    echo "ok: another failure of Qt, with Qt's words"
+else
+    echo "FAILED: another failure of Qt (status $status):"
+    echo "$err"
+    failures=$((failures + 1))
+fi
+
 run "--version" 0 "Nyanso $version" "" "${no_display[@]}" LC_ALL=C "$program" --version
 run "--version among switches" 0 "Nyanso $version" "" "${no_display[@]}" LC_ALL=C "$program" /LINES --version
 
