@@ -1,11 +1,9 @@
-// The program: the settings' place, --help and --version, Qt's own texts in the window's
-// language, the application's title, the window, the message loop, and the window destroyed (its
-// settings stored) once the loop has ended.
+// The program: the settings' place, --help and --version, the application's title, Qt's
+// own texts in the window's language, the window, the message loop, and the window
+// destroyed (its settings stored) once the loop has ended.
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <cstdio>
 #include <memory>
 
@@ -34,13 +32,6 @@ int main(int argc, char** argv) {
     nyanso::DisplayStartGuard guard;
     QApplication app(argc, argv);
     guard.Started();
-    // Qt's own dialogs and buttons (the file and colour dialogs, OK) speak the window's
-    // language: Swedish from Qt's translations when they are installed.
-    QTranslator qtTexts;
-    if (nyanso::IsSwedish() &&
-        qtTexts.load(QStringLiteral("qt_sv"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&qtTexts);
-    }
     QApplication::setApplicationName(QStringLiteral("nyanso"));
     QGuiApplication::setDesktopFileName(QStringLiteral(NYANSO_APP_ID));
     QApplication::setWindowIcon(nyanso::AppIcon());
