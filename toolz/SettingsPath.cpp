@@ -1,7 +1,7 @@
 // Where the settings file lies. A copy of the program that may write beside itself (run
 // from its build folder or from a stick) keeps its settings there: its path with the
-// extension replaced by ".INI". An installed copy, whose folder the user may not write,
-// keeps them in the user's configuration folder instead.
+// extension replaced by ".INI". An installed copy, whose folder the user may not write or
+// which lies under /usr, keeps them in the user's configuration folder instead.
 
 #include <optional>
 #include <string>
@@ -27,8 +27,14 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Programs under /usr belong to the system (a package or `make install`): nothing of a
+// user's goes beside them, not even root's, whom the folder would let write there.
+bool IsSystemProgram(const UString& exeName) {
+    return exeName.starts_with(u"/usr/");
+}
+
 bool BesideIsUsable(const UString& exeName) {
-    if (exeName.empty()) {
+    if (exeName.empty() || IsSystemProgram(exeName)) {
         return false;
     }
     const std::string beside = ToUtf8(SettingsPathFor(exeName));

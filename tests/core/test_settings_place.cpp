@@ -128,6 +128,16 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"ReadOnlyFileInReadOnlyFolder", Access::ReadOnly, Access::ReadOnly, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Root may write /usr/bin, but an installed program's settings are still the user's.
+TEST(SettingsPlace, AProgramUnderUsrUsesTheConfigurationFolderEvenWhenItMayWriteThere) {
+    testing::ScopedEnv env;
+    env.Set("XDG_CONFIG_HOME", "/home/u/conf");
+    for (const UString exe : {u"/usr/bin/nyanso", u"/usr/local/bin/nyanso"}) {
+        EXPECT_EQ(ChooseSettingsPlace(exe),
+                  (SettingsPlace{u"/home/u/conf/nyanso/nyanso.INI", true}));
+    }
+}
+
 TEST(SettingsPlace, UnknownExecutablePathUsesTheConfigurationFolder) {
     testing::ScopedEnv env;
     env.Set("XDG_CONFIG_HOME", "/home/u/conf");

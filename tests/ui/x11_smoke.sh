@@ -29,10 +29,15 @@ LC_ALL=C QT_SCALE_FACTOR=1.5 "$folder/nyanso" >"$folder/out.log" 2>&1 &
 pid=$!
 window="$(timeout 20 xdotool search --sync --name '^Vexa-Nyanso 1\.50$' | head -n 1)"
 [ -n "$window" ] || { echo "no window"; exit 1; }
-timeout 20 xdotool windowfocus --sync "$window" key ctrl+q
-for _ in $(seq 100); do
+# A key sent while the window manager is still giving the window the focus can be lost on
+# a busy machine: send Ctrl+Q again, up to three times, until the program has ended.
+for _ in 1 2 3; do
+    timeout 20 xdotool windowfocus --sync "$window" key ctrl+q 2>/dev/null || true
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
     kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
 done
 if kill -0 "$pid" 2>/dev/null; then
     echo "still running after Ctrl+Q"
