@@ -12,9 +12,11 @@
 #include "cli/ProgressLine.h"
 #include "cli/Render.h"
 #include "cli/RenderOptions.h"
+#include "cli/SignalCleanup.h"
 #include "platform/CommandLine.h"
 #include "platform/FileOutput.h"
 #include "platform/NumberFormat.h"
+#include "platform/PrintablePath.h"
 #include "platform/TextConvert.h"
 #include "toolz/SaveChecks.h"
 #include "toolz/Toolz.h"
@@ -30,7 +32,32 @@ void PrintLine(std::FILE* out, const std::string& text) {
     std::fputs((text + "\n").c_str(), out);
 }
 
+constexpr const char* kTerminalAdvice = "give a file name or send the output into a pipe";
+
 int Render(const RenderRequest& request) {
+    // Opened before anything is shown: a refusal leaves the terminal as it was. The
+    // temporary file is registered for removal before a stopping signal can come through.
+    RemoveOnStopSignal cleanup;
+    std::optional<FdSink> standardOutput;
+    std::optional<OutputFile> file;
+    try {
+        if (request.output == "-") {
+            standardOutput.emplace(STDOUT_FILENO, "standard output", false);
+        } else {
+            const HeldStopSignals held;
+            file.emplace(request.output);
+            cleanup.Remove(file->temporaryPath());
+        }
+    } catch (const TerminalOutputError& e) {
+        PrintLine(stderr, "nyanso-render: " + PrintablePath(e.path()) + " is a terminal; " +
+                              kTerminalAdvice);
+        return kExitBadInput;
+    } catch (const std::exception& e) {
+        PrintLine(stderr, ToUtf8(FailureMessage()) + " " + e.what());
+        return kExitWriteFailed;
+    }
+    FdSink& out = file ? static_cast<FdSink&>(*file) : *standardOutput;
+
     std::optional<ProgressLine> bar;
     if (!request.quiet && ::isatty(STDERR_FILENO)) {
         bar.emplace(stderr);
@@ -43,19 +70,14 @@ int Render(const RenderRequest& request) {
     std::uint32_t startTick = 0;
     std::uint32_t stopTick = 0;
     try {
-        if (request.output == "-") {
-            FdSink out(STDOUT_FILENO, "standard output", false);
-            startTick = TickCount();
-            RenderGradient(request.image, out, progress);
-            stopTick = TickCount();
-            out.Flush();
-        } else {
+        startTick = TickCount();
+        RenderGradient(request.image, out, progress);
+        stopTick = TickCount();
+        if (file) {
             // The new file takes the place of an existing one only once it is complete.
-            OutputFile out(request.output);
-            startTick = TickCount();
-            RenderGradient(request.image, out, progress);
-            stopTick = TickCount();
-            out.Commit();
+            file->Commit();
+        } else {
+            out.Flush();
         }
     } catch (const std::exception& e) {
         if (bar) {
@@ -80,6 +102,8 @@ int main(int argc, char** argv) {
     InitNumberFormat();
     // A closed pipe is a write failure like any other, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
+    // Ctrl+C and the like remove a half-written file before the program ends.
+    InstallSignalCleanup();
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParsedArgs parsed = ParseRenderArgs(args);
@@ -101,8 +125,7 @@ int main(int argc, char** argv) {
     }
     if (parsed.request.output == "-" && ::isatty(STDOUT_FILENO)) {
         PrintLine(stderr,
-                  "nyanso-render: standard output is a terminal; give a file name or "
-                  "send the output into a pipe");
+                  std::string("nyanso-render: standard output is a terminal; ") + kTerminalAdvice);
         return kExitBadInput;
     }
     return Render(parsed.request);

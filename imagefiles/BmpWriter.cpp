@@ -22,7 +22,7 @@ void WriteBmpFile(const UString& path, const TBitmap& bitmap) {
     if (bitmap.Empty()) {
         throw std::invalid_argument("the image has no pixels");
     }
-    const std::unique_ptr<SaveTarget> target = OpenSaveTarget(ToUtf8(path));
+    const std::unique_ptr<OutputFile> target = OpenSaveFile(ToUtf8(path));
     WriteBmp(*target, bitmap);
     target->Commit();
 }

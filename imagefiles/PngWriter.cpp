@@ -44,7 +44,7 @@ void WritePngFile(const UString& path, const TBitmap& bitmap, std::int32_t width
     if (bitmap.Empty()) {
         throw std::invalid_argument("the image has no pixels");
     }
-    const std::unique_ptr<SaveTarget> target = OpenSaveTarget(ToUtf8(path));
+    const std::unique_ptr<OutputFile> target = OpenSaveFile(ToUtf8(path));
     WritePng(*target, bitmap, width, height);
     target->Commit();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// Where a saved image's bytes go: a file at the path the user chose, written so that the
-// file there is either the complete new image or, after any failure, exactly what was
-// there before. WritePngFile and WriteBmpFile write through these targets.
+// Where a saved image's bytes go: an OutputFile at the path the user chose, so that the file
+// there is either the complete new image or, after any failure, exactly what was there
+// before. WritePngFile and WriteBmpFile open their files here.
 
 #include <functional>
 #include <memory>
@@ -12,23 +12,14 @@
 
 namespace nyanso {
 
-// Nothing takes the place of the chosen path before Commit(); a target dropped without
-// Commit() leaves no trace.
-class SaveTarget : public ByteSink {
-  public:
-    virtual void Commit() = 0;
-};
+// How saves open their file: OutputFile by default. Tests put in a file that fails
+// part-way as a full disk does; an empty function restores the default. Answers the
+// previous way.
+using OutputFileOpener = std::function<std::unique_ptr<OutputFile>(const std::string& path)>;
+OutputFileOpener SetOutputFileOpener(OutputFileOpener opener);
 
-// The usual target: a regular file is written under a temporary name beside the path and
-// renamed over it once complete and on disk; a device is written in place.
-std::unique_ptr<SaveTarget> OpenOutputFileTarget(const std::string& path);
-
-// How targets are opened. Tests put in targets that fail as a full disk does; an empty
-// function restores OpenOutputFileTarget. Answers the previous way.
-using SaveTargetOpener = std::function<std::unique_ptr<SaveTarget>(const std::string& path)>;
-SaveTargetOpener SetSaveTargetOpener(SaveTargetOpener opener);
-
-// The target for `path`, opened the current way.
-std::unique_ptr<SaveTarget> OpenSaveTarget(const std::string& path);
+// The file for `path`, opened the current way. Nothing takes the place of the chosen path
+// before its Commit(); a file dropped without Commit() leaves no trace.
+std::unique_ptr<OutputFile> OpenSaveFile(const std::string& path);
 
 }  // namespace nyanso

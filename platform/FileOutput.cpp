@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
+#include <random>
 #include <utility>
-#include <vector>
+
+#include "platform/FileOwnership.h"
+#include "platform/OutputPath.h"
+#include "platform/PrintablePath.h"
 
 namespace nyanso {
 
@@ -28,16 +31,15 @@ std::string Reason(int code) {
     return text;
 }
 
-mode_t CurrentUmask() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return mask;
-}
-
 }  // namespace
 
-FileError::FileError(int code, const std::string& path)
-    : std::runtime_error(Reason(code) + ": " + path), code_(code), path_(path) {}
+FileError::FileError(int code, const std::string& path) : FileError(code, Reason(code), path) {}
+
+FileError::FileError(int code, const std::string& reason, const std::string& path)
+    : std::runtime_error(reason + ": " + PrintablePath(path)), code_(code), path_(path) {}
+
+TerminalOutputError::TerminalOutputError(const std::string& path)
+    : FileError(ENOTTY, "Is a terminal", path) {}
 
 FdSink::FdSink(int fd, std::string path, bool owned)
     : fd_(fd), path_(std::move(path)), owned_(owned), buffer_(new unsigned char[kBufferSize]) {}
@@ -131,98 +133,223 @@ int CreateForWriting(const std::string& path) {
 
 CreatedFile::CreatedFile(const std::string& path) : FdSink(CreateForWriting(path), path, true) {}
 
-ReplacingFile::ReplacingFile(const std::string& path) : path_(path) {
-    const std::size_t slash = path.rfind('/');
+namespace {
+
+// Makes the hidden file beside `place` that takes its name in the end: in the same folder,
+// so that the rename stays on one file system. It carries at most the start of the file's
+// name: a name near the file system's limit (255 bytes) must not be refused for the sake
+// of the temporary one. `mode` before the umask.
+int CreateBeside(const std::string& place, const std::string& path, mode_t mode,
+                 std::string& tempPath) {
+    const std::size_t slash = place.rfind('/');
     const std::string folder =
-        slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        slash == std::string::npos ? std::string() : place.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? place : place.substr(slash + 1);
     if (name.empty()) {
         throw FileError(EISDIR, path);
     }
-    // A hidden name in the same folder, so that the rename stays on one file system. It
-    // carries at most the start of the file's name: a name near the file system's limit
-    // (255 bytes) must not be refused for the sake of the temporary one.
     constexpr std::size_t kNameRoom = 200;
-    std::string pattern = folder + "." + name.substr(0, kNameRoom) + ".XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
-    if (fd < 0) {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string candidate = folder + "." + name.substr(0, kNameRoom) + ".";
+        for (int i = 0; i < 6; ++i) {
+            candidate += kLetters[pick(random)];
+        }
+        const int fd =
+            ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            tempPath = std::move(candidate);
+            return fd;
+        }
+        if (errno != EEXIST) {
+            throw FileError(errno, path);
+        }
+    }
+    throw FileError(EEXIST, path);
+}
+
+// Refuses a regular file that this user may not write, or that nobody may write: the
+// rename would replace it all the same, even for the administrator.
+void CheckWritable(const std::string& file, const struct stat& st, const std::string& path) {
+    if ((st.st_mode & 0222) == 0) {
+        throw FileError(EACCES, path);
+    }
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
         throw FileError(errno, path);
     }
-    tempPath_ = buffer.data();
-    // mkstemp makes the file private; a saved image gets the usual permissions.
-    ::fchmod(fd, 0666 & ~CurrentUmask());
-    sink_ = std::make_unique<FdSink>(fd, path, true);
 }
 
-ReplacingFile::~ReplacingFile() {
-    if (!committed_) {
-        sink_.reset();
-        ::unlink(tempPath_.c_str());
+// Opens a device or a named pipe where it stands. Without blocking, so that a pipe nobody
+// reads is an error now rather than a wait without end; then writes block as usual.
+int OpenStream(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENXIO) {
+            throw FileError(ENXIO, "Is a named pipe that no program reads", path);
+        }
+        throw FileError(errno, path);
     }
-}
-
-void ReplacingFile::Write(const void* data, std::size_t size) {
-    sink_->Write(data, size);
-}
-
-void ReplacingFile::Commit(bool durable) {
-    sink_->Flush();
-    if (durable && ::fsync(sink_->fd()) != 0) {
-        throw FileError(errno, path_);
-    }
-    sink_->Close();
     struct stat st {};
-    if (::stat(path_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        // rename() would refuse too, but with a less telling reason.
-        throw FileError(EISDIR, path_);
+    if (::fstat(fd, &st) != 0 || !(S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))) {
+        ::close(fd);
+        throw FileError(EINVAL, "Is not a file that can be written", path);
     }
-    if (::rename(tempPath_.c_str(), path_.c_str()) != 0) {
-        throw FileError(errno, path_);
+    if (::isatty(fd)) {
+        ::close(fd);
+        throw TerminalOutputError(path);
     }
-    committed_ = true;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int code = errno;
+        ::close(fd);
+        throw FileError(code, path);
+    }
+    return fd;
 }
 
-namespace {
-
-bool IsSpecialFile(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
-}
-
-int OpenExisting(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+int OpenInPlace(const std::string& file, const std::string& path) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         throw FileError(errno, path);
     }
     return fd;
 }
 
+// Makes the rename that put a file in place reach the disk.
+void SyncFolderOf(const std::string& place) {
+    const std::size_t slash = place.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : place.substr(0, slash + 1);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 }  // namespace
 
-OutputFile::OutputFile(const std::string& path) {
-    if (IsSpecialFile(path)) {
-        direct_ = std::make_unique<FdSink>(OpenExisting(path), path, true);
-    } else {
-        replacing_ = std::make_unique<ReplacingFile>(path);
+// An opened output before the OutputFile takes it over: whatever was made is undone when
+// anything fails on the way.
+struct OutputFile::Opened {
+    Opened() = default;
+    Opened(Opened&& other) noexcept
+        : fd(std::exchange(other.fd, -1)),
+          path(std::move(other.path)),
+          place(std::move(other.place)),
+          temp(std::exchange(other.temp, {})),
+          truncate(other.truncate) {}
+    Opened& operator=(Opened&&) = delete;
+    ~Opened() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        if (!temp.empty()) {
+            ::unlink(temp.c_str());
+        }
+    }
+
+    int fd = -1;
+    std::string path;
+    std::string place;
+    std::string temp;
+    bool truncate = false;
+};
+
+namespace {
+
+void OpenRegular(OutputFile::ClosedFolder closed, const OutputPlace& where, auto& opened) {
+    const std::string& path = opened.path;
+    const std::string& file = where.place.empty() ? path : where.place;
+    CheckWritable(file, where.existing, path);
+    if (!where.place.empty()) {
+        try {
+            opened.fd = CreateBeside(where.place, path, 0600, opened.temp);
+            opened.place = where.place;
+            TakeOverOwnership(opened.fd, where.existing, path);
+            return;
+        } catch (const FileError& e) {
+            if (e.code() != EACCES || !opened.temp.empty() ||
+                closed != OutputFile::ClosedFolder::WriteInPlace) {
+                throw;
+            }
+        }
+    }
+    opened.fd = OpenInPlace(file, path);
+    opened.truncate = true;
+}
+
+}  // namespace
+
+OutputFile::OutputFile(const std::string& path, ClosedFolder closed)
+    : OutputFile([&] {
+          Opened opened;
+          opened.path = path;
+          if (path.empty()) {
+              throw FileError(ENOENT, path);
+          }
+          const OutputPlace where = LocateOutput(path);
+          switch (where.kind) {
+              case OutputKind::Stream:
+                  opened.fd = OpenStream(path);
+                  break;
+              case OutputKind::RegularFile:
+                  OpenRegular(closed, where, opened);
+                  break;
+              case OutputKind::NewFile:
+                  opened.fd = CreateBeside(where.place, path, 0666, opened.temp);
+                  opened.place = where.place;
+                  break;
+          }
+          return opened;
+      }()) {}
+
+OutputFile::OutputFile(Opened opened)
+    : FdSink(opened.fd, opened.path, true),
+      place_(opened.place),
+      tempPath_(opened.temp),
+      truncate_(opened.truncate) {
+    opened.fd = -1;
+    opened.temp.clear();
+}
+
+OutputFile::~OutputFile() {
+    if (!committed_ && !tempPath_.empty()) {
+        ::unlink(tempPath_.c_str());
     }
 }
 
-void OutputFile::Write(const void* data, std::size_t size) {
-    if (direct_) {
-        direct_->Write(data, size);
-    } else {
-        replacing_->Write(data, size);
+void OutputFile::Commit() {
+    Flush();
+    if (tempPath_.empty()) {
+        if (truncate_) {
+            const off_t end = ::lseek(fd(), 0, SEEK_CUR);
+            if (end < 0 || ::ftruncate(fd(), end) != 0 || ::fsync(fd()) != 0) {
+                throw FileError(errno, path());
+            }
+        }
+        Close();
+        committed_ = true;
+        return;
     }
-}
-
-void OutputFile::Commit(bool durable) {
-    if (direct_) {
-        direct_->Close();
-    } else {
-        replacing_->Commit(durable);
+    // The data first, then the name: after a power cut the name holds the old file or the
+    // complete new one.
+    if (::fsync(fd()) != 0) {
+        throw FileError(errno, path());
     }
+    Close();
+    struct stat st {};
+    if (::stat(place_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        // rename() would refuse too, but with a less telling reason.
+        throw FileError(EISDIR, path());
+    }
+    if (::rename(tempPath_.c_str(), place_.c_str()) != 0) {
+        throw FileError(errno, path());
+    }
+    committed_ = true;
+    SyncFolderOf(place_);
 }
 
 bool PathExists(const std::string& path) {

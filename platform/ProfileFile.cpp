@@ -13,6 +13,7 @@
 #include "platform/CharCase.h"
 #include "platform/FileOutput.h"
 #include "platform/FolderLock.h"
+#include "platform/OutputPath.h"
 #include "platform/TextConvert.h"
 
 namespace nyanso {
@@ -219,30 +220,6 @@ std::optional<std::string> ReadWhole(const std::string& path) {
     return content;
 }
 
-// The file a link at `path` points to, so that replacing the file keeps the link.
-std::string FollowLink(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            std::string result = real;
-            std::free(real);
-            return result;
-        }
-    }
-    return path;
-}
-
-// Makes the rename that put a file in place reach the disk.
-void SyncFolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 }  // namespace
 
 std::optional<UString> FindProfileValue(std::string_view content, std::u16string_view section,
@@ -335,7 +312,8 @@ UString ReadProfileString(const std::string& path, std::u16string_view section,
 
 void WriteProfileString(const std::string& path, std::u16string_view section,
                         std::u16string_view key, std::u16string_view value) {
-    const std::string target = FollowLink(path);
+    // A link stays a link: its target is what gets rewritten, and what gets locked.
+    const std::string target = FollowLinks(path);
     // Two running copies may write at the same moment. Each write reads the whole file
     // and puts a new one in its place; unguarded, the later of two overlapping writes
     // would put back the old value of the key the earlier one had just set.
@@ -345,21 +323,11 @@ void WriteProfileString(const std::string& path, std::u16string_view section,
     if (old && *old == content) {
         return;
     }
-    struct stat st {};
-    const bool replacing = old && ::stat(target.c_str(), &st) == 0;
-    // A file without any write permission is read-only for everyone, the administrator
-    // too: the rename below would otherwise replace it all the same.
-    if (replacing && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
-        throw FileError(EACCES, target);
-    }
-    ReplacingFile file(target);
+    // Owner, group and permissions are kept, and a read-only file is refused; a file the
+    // user may write in a folder they may not is rewritten where it stands.
+    OutputFile file(target, OutputFile::ClosedFolder::WriteInPlace);
     file.Write(content.data(), content.size());
-    if (replacing) {
-        // The new file keeps the permissions of the one it replaces.
-        ::chmod(file.temporaryPath().c_str(), st.st_mode & 07777);
-    }
-    file.Commit(true);
-    SyncFolderOf(target);
+    file.Commit();
 }
 
 }  // namespace nyanso

@@ -42,12 +42,15 @@ UString ReadProfileString(const std::string& path, std::u16string_view section,
                           std::u16string_view key, std::u16string_view fallback);
 
 // Sets `key` of `section` in the file at `path` to `value`, creating the file or the
-// section when missing. The new content is written beside the file and renamed into its
-// place, so that a failure at any point leaves the file as it was. Writers in other
-// processes wait for each other (a lock on the folder, given up after a short wait), so
-// that no write undoes another. Raises FileError when
-// the file cannot be read or replaced, or is read-only (no write permission for anyone,
-// or none for this user); std::invalid_argument as SetProfileValue.
+// section when missing. The file is rewritten through OutputFile: the new content is
+// written beside the file and renamed into its place, so that a failure at any point
+// leaves the file as it was, and the new file keeps the old one's owner, group and
+// permissions; a link stays a link. When the folder takes no new file but the file itself
+// may be written, it is rewritten in place. Writers in other processes wait for each
+// other (a lock on the folder, given up after a short wait), so that no write undoes
+// another. Raises FileError when the file cannot be read or replaced, or is read-only (no
+// write permission for anyone, or none for this user); std::invalid_argument as
+// SetProfileValue.
 void WriteProfileString(const std::string& path, std::u16string_view section,
                         std::u16string_view key, std::u16string_view value);
 

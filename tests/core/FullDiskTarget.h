@@ -1,40 +1,35 @@
 #pragma once
 
-// A save target that takes a number of bytes and then fails as a full disk does. For
+// An output file that takes a number of bytes and then fails as a full disk does. For
 // tests of what a failed save leaves behind.
 
 #include <cerrno>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "imagefiles/SaveImageFile.h"
 
 namespace nyanso::testing {
 
-class FullDiskTarget : public SaveTarget {
+class FullDiskFile : public OutputFile {
   public:
-    FullDiskTarget(std::unique_ptr<SaveTarget> target, std::string path, std::size_t room)
-        : target_(std::move(target)), path_(std::move(path)), room_(room) {}
+    FullDiskFile(const std::string& path, std::size_t room) : OutputFile(path), room_(room) {}
     void Write(const void* data, std::size_t size) override {
         if (size > room_) {
-            throw FileError(ENOSPC, path_);
+            throw FileError(ENOSPC, path());
         }
         room_ -= size;
-        target_->Write(data, size);
+        OutputFile::Write(data, size);
     }
-    void Commit() override { target_->Commit(); }
 
   private:
-    std::unique_ptr<SaveTarget> target_;
-    std::string path_;
     std::size_t room_;
 };
 
-// Every save from now on goes to a real target that fails after `room` bytes.
+// Every save from now on goes to a real file that fails after `room` bytes.
 inline void FillTheDiskAfter(std::size_t room) {
-    SetSaveTargetOpener([room](const std::string& path) -> std::unique_ptr<SaveTarget> {
-        return std::make_unique<FullDiskTarget>(OpenOutputFileTarget(path), path, room);
+    SetOutputFileOpener([room](const std::string& path) -> std::unique_ptr<OutputFile> {
+        return std::make_unique<FullDiskFile>(path, room);
     });
 }
 

@@ -23,11 +23,11 @@ class FileOutputTest : public ::testing::Test {
     const fs::path dir_ = temp_.path();
 };
 
-TEST_F(FileOutputTest, ReplacingFileAppearsOnlyOnCommit) {
+TEST_F(FileOutputTest, NewFileAppearsOnlyOnCommit) {
     const fs::path target = dir_ / "a.png";
     testing::WriteFileBytes(target, "old");
     {
-        ReplacingFile f(target.string());
+        OutputFile f(target.string());
         f.Write("new content", 11);
         EXPECT_EQ(testing::ReadFileBytes(target), "old");
         f.Commit();
@@ -36,11 +36,11 @@ TEST_F(FileOutputTest, ReplacingFileAppearsOnlyOnCommit) {
     EXPECT_EQ(EntryCount(), 1u);
 }
 
-TEST_F(FileOutputTest, ReplacingFileWithoutCommitLeavesOldFileAndNoLitter) {
+TEST_F(FileOutputTest, WithoutCommitTheOldFileStaysAndNothingIsLeft) {
     const fs::path target = dir_ / "a.bmp";
     testing::WriteFileBytes(target, "old");
     {
-        ReplacingFile f(target.string());
+        OutputFile f(target.string());
         f.Write("partial", 7);
     }
     EXPECT_EQ(testing::ReadFileBytes(target), "old");
@@ -48,9 +48,10 @@ TEST_F(FileOutputTest, ReplacingFileWithoutCommitLeavesOldFileAndNoLitter) {
 }
 
 TEST_F(FileOutputTest, FolderStandingAtThePathFailsTheCommit) {
+    // A folder made at the path while the new file is written.
     const fs::path target = dir_ / "taken";
+    OutputFile f(target.string());
     fs::create_directory(target);
-    ReplacingFile f(target.string());
     f.Write("x", 1);
     EXPECT_THROW(f.Commit(), FileError);
 }
@@ -58,7 +59,7 @@ TEST_F(FileOutputTest, FolderStandingAtThePathFailsTheCommit) {
 TEST_F(FileOutputTest, MissingFolderFailsWithTheReasonAndThePath) {
     const std::string target = (dir_ / "missing" / "a.png").string();
     try {
-        ReplacingFile f(target);
+        OutputFile f(target);
         FAIL() << "no error";
     } catch (const FileError& e) {
         EXPECT_EQ(e.path(), target);
@@ -97,11 +98,11 @@ TEST_F(FileOutputTest, FullDiskRaises) {
 
 TEST_F(FileOutputTest, CommittedFileGetsTheUsualPermissions) {
     const fs::path target = dir_ / "perm.png";
-    ReplacingFile f(target.string());
+    OutputFile f(target.string());
     f.Commit();
     struct stat st {};
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
-    const mode_t mask = ::umask(0);
+    const mode_t mask = ::umask(0);  // one thread: the test may change it for a moment
     ::umask(mask);
     EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
 }

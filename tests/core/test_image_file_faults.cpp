@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, ImageFileFaultTest,
                          });
 
 // The temporary file beside the target must not need a longer name than the target.
-TEST(ReplacingFileNameTest, LongestNameTheFileSystemTakesIsReplaced) {
+TEST(OutputFileNameTest, LongestNameTheFileSystemTakesIsReplaced) {
     const fs::path dir =
         fs::temp_directory_path() / ("nyanso-longest-name-" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -139,7 +139,7 @@ TEST(ReplacingFileNameTest, LongestNameTheFileSystemTakesIsReplaced) {
     ASSERT_EQ(target.filename().string().size(), 255u);
     std::ofstream(target) << "old";
     {
-        ReplacingFile file(target.string());
+        OutputFile file(target.string());
         file.Write("new", 3);
         file.Commit();
     }

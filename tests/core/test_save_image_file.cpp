@@ -35,7 +35,7 @@ class SaveImageFileTest : public ::testing::Test {
     void SetUp() override {
         bitmap_ = CreateGradientBitmap(0, kWidth, kHeight, 0x0000FF, 0xFF8000, false);
     }
-    void TearDown() override { SetSaveTargetOpener(nullptr); }
+    void TearDown() override { SetOutputFileOpener(nullptr); }
 
     void Save(const fs::path& path, ImageFormat format) {
         if (format == ImageFormat::Png) {

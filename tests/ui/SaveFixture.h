@@ -96,7 +96,7 @@ class SaveTest : public WindowTest {
     void TearDown() override {
         boxScope_.reset();
         SetDesktopBackend(previousDesktop_);
-        SetSaveTargetOpener(nullptr);
+        SetOutputFileOpener(nullptr);
         WindowTest::TearDown();
     }
 
