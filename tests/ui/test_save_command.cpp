@@ -170,6 +170,20 @@ TEST_F(SaveTest, AnExistingFileIsReplacedByTheNewImage) {
     EXPECT_EQ(boxes[0].style & 0xF0, MB_ICONINFORMATION);
 }
 
+TEST_F(SaveTest, AGroupReadableFileStaysGroupReadable) {
+    const fs::path path = Folder() / "shared.PNG";
+    std::ofstream(path, std::ios::binary) << "an older picture";
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    SetSize(u"5", u"4");
+    Form().cbFormat->setCurrentIndex(kFormatPng);
+    Choose(path);
+    ClickSave();
+    EXPECT_EQ(Read(path), ExpectedFile(kFormatPng, 5, 4, 0xFF0000, 0x000000, true));
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
 // ---- Failures -----------------------------------------------------------------------------
 
 const std::string kOld = "the picture the user had";
