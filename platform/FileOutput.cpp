@@ -184,16 +184,16 @@ void CheckWritable(const std::string& file, const struct stat& st, const std::st
 
 // Opens a device or a named pipe where it stands. Without blocking, so that a pipe nobody
 // reads is an error now rather than a wait without end; then writes block as usual.
-int OpenStream(const std::string& path) {
+int OpenStream(const std::string& path, const struct stat& st) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENXIO) {
+        if (errno == ENXIO && S_ISFIFO(st.st_mode)) {
             throw FileError(ENXIO, "Is a named pipe that no program reads", path);
         }
         throw FileError(errno, path);
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !(S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))) {
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !(S_ISCHR(opened.st_mode) || S_ISFIFO(opened.st_mode))) {
         ::close(fd);
         throw FileError(EINVAL, "Is not a file that can be written", path);
     }
@@ -293,7 +293,7 @@ OutputFile::OutputFile(const std::string& path, ClosedFolder closed)
           const OutputPlace where = LocateOutput(path);
           switch (where.kind) {
               case OutputKind::Stream:
-                  opened.fd = OpenStream(path);
+                  opened.fd = OpenStream(path, where.existing);
                   break;
               case OutputKind::RegularFile:
                   OpenRegular(closed, where, opened);
