@@ -20,9 +20,11 @@ namespace nyanso::testing {
 
 // Starts `command` (its first word a full path) with standard input from /dev/null and
 // standard output and error going to the files given. The stopping signals are at their
-// defaults, whatever this process does with them. Answers the process id, -1 on failure.
+// defaults, whatever this process does with them; `environment` is added to the locale
+// and the search path. Answers the process id, -1 on failure.
 inline pid_t Start(std::vector<std::string> command, const std::filesystem::path& out,
-                   const std::filesystem::path& err) {
+                   const std::filesystem::path& err,
+                   const std::vector<std::string>& environment = {}) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -46,6 +48,7 @@ inline pid_t Start(std::vector<std::string> command, const std::filesystem::path
     }
     argv.push_back(nullptr);
     std::vector<std::string> envStrings = {"LC_ALL=en_US.UTF-8", "PATH=/usr/bin:/bin"};
+    envStrings.insert(envStrings.end(), environment.begin(), environment.end());
     std::vector<char*> envp;
     for (std::string& e : envStrings) {
         envp.push_back(e.data());

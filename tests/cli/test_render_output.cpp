@@ -234,6 +234,20 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(StatOf(d / "a.png").st_uid, 0u);
                        EXPECT_EQ(EntriesIn(d), 1u);
                    }},
+        OutputCase{"AnotherUsersFileOpenToEveryoneIsReplacedLosingNothing", true, true,
+                   [](const fs::path& d) {
+                       // Its owner keeps read and write access as one of everyone.
+                       PutOld(d / "a.png", 0666, false);
+                       return std::string("a.png");
+                   },
+                   0, "",
+                   [](const fs::path& d) {
+                       ExpectNew(d / "a.png");
+                       const struct stat st = StatOf(d / "a.png");
+                       EXPECT_EQ(st.st_uid, testing::kOrdinaryUid);
+                       EXPECT_EQ(st.st_mode & 07777, 0666u);
+                       EXPECT_EQ(EntriesIn(d), 1u);
+                   }},
         OutputCase{"FileInAFolderTheUserMayNotWriteIsRefused", true, true,
                    [](const fs::path& d) {
                        fs::create_directory(d / "closed");
@@ -331,11 +345,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RenderOutputTest, DevStdoutRedirectedToAFileFillsThatFile) {
     const fs::path out = dir_ / "out.png";
+    const struct stat before = StatOf("/dev/stdout");
     const Result r = Run(SmallPngTo("/dev/stdout"), false, out);
     EXPECT_EQ(r.status, 0) << r.err;
     ExpectNew(out);
     EXPECT_EQ(EntriesIn(dir_), 1u);
-    EXPECT_TRUE(fs::is_symlink("/dev/stdout"));
+    // Still the link (or device) it was, not a regular file put in its place.
+    const struct stat after = StatOf("/dev/stdout");
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
 }
 
 TEST_F(RenderOutputTest, PipeWithAReaderGetsTheImage) {
@@ -438,7 +456,9 @@ TEST_F(RenderOutputTest, DataReachesTheDiskBeforeTheRenameAndTheFolderAfterIt) {
     const std::vector<std::string> render = SmallPngTo(out.string());
     args.insert(args.end(), render.begin(), render.end());
     args.insert(args.begin(), "/usr/bin/strace");
-    const pid_t pid = testing::Start(args, logs_.path() / "stdout", logs_.path() / "stderr");
+    // A leak check cannot run under a tracer: in a sanitizer build it would fail the run.
+    const pid_t pid = testing::Start(args, logs_.path() / "stdout", logs_.path() / "stderr",
+                                     {"ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_GT(pid, 0);
     const int status = testing::WaitAtMost(pid, 60s);
     const std::string calls = testing::ReadFileBytes(trace);
@@ -446,7 +466,7 @@ TEST_F(RenderOutputTest, DataReachesTheDiskBeforeTheRenameAndTheFolderAfterIt) {
         GTEST_SKIP() << "strace cannot trace here: "
                      << testing::ReadFileBytes(logs_.path() / "stderr");
     }
-    ASSERT_EQ(status, 0) << calls;
+    ASSERT_EQ(status, 0) << calls << testing::ReadFileBytes(logs_.path() / "stderr");
     ExpectNew(out);
     // One line a call, after the process id: the file's data, the rename, the folder.
     std::vector<std::string> lines;
