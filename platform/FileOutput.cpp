@@ -121,20 +121,6 @@ void FdSink::Close() {
 
 namespace {
 
-int CreateForWriting(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        throw FileError(errno, path);
-    }
-    return fd;
-}
-
-}  // namespace
-
-CreatedFile::CreatedFile(const std::string& path) : FdSink(CreateForWriting(path), path, true) {}
-
-namespace {
-
 // Makes the hidden file beside `place` that takes its name in the end: in the same folder,
 // so that the rename stays on one file system. It carries at most the start of the file's
 // name: a name near the file system's limit (255 bytes) must not be refused for the sake

@@ -72,12 +72,6 @@ class FdSink : public ByteSink {
     std::size_t used_ = 0;
 };
 
-// Creates the file at `path` (cut to length 0 when it exists) and writes it directly.
-class CreatedFile : public FdSink {
-  public:
-    explicit CreatedFile(const std::string& path);
-};
-
 // Every file the program saves: an image from the window or the renderer, the settings.
 // What happens is decided from the path when it is opened (OutputPath.h):
 // - A regular file, or nothing yet: the new file is written under a hidden temporary name
