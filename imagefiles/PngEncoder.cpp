@@ -36,12 +36,19 @@ struct PngEncoder::Stream {
     }
 };
 
-PngEncoder::PngEncoder(ByteSink& sink, std::int32_t width, std::int32_t height)
-    : sink_(sink), width_(width), height_(height) {
+PngEncoder::PngEncoder(ByteSink& sink, std::int32_t width, std::int32_t height, int bitDepth)
+    : sink_(sink),
+      width_(width),
+      height_(height),
+      bitDepth_(bitDepth),
+      scanlineSize_(bitDepth == 16 ? FilteredScanlineSize16(width) : FilteredScanlineSize(width)) {
     if (width < 1 || height < 1) {
         throw std::invalid_argument("PNG image size out of range");
     }
-    scanline_.reset(new std::uint8_t[FilteredScanlineSize(width)]);
+    if (bitDepth != 8 && bitDepth != 16) {
+        throw std::invalid_argument("PNG bits per sample must be 8 or 16");
+    }
+    scanline_.reset(new std::uint8_t[scanlineSize_]);
     buffer_.reset(new std::uint8_t[kIdatSize]);
     stream_ = std::make_unique<Stream>();
     // The compressor makes the raw deflate data; the zlib header and the Adler-32 that ends
@@ -64,11 +71,11 @@ PngEncoder::PngEncoder(ByteSink& sink, std::int32_t width, std::int32_t height)
     std::uint8_t header[13];
     PutBigEndian32(header, static_cast<std::uint32_t>(width));
     PutBigEndian32(header + 4, static_cast<std::uint32_t>(height));
-    header[8] = 8;   // bits per sample
-    header[9] = 2;   // truecolour: red, green, blue
-    header[10] = 0;  // deflate
-    header[11] = 0;  // a filter-type byte before each scanline
-    header[12] = 0;  // not interlaced
+    header[8] = static_cast<std::uint8_t>(bitDepth);  // bits per sample
+    header[9] = 2;                                    // truecolour: red, green, blue
+    header[10] = 0;                                   // deflate
+    header[11] = 0;                                   // a filter-type byte before each scanline
+    header[12] = 0;                                   // not interlaced
     WritePngChunk(sink_, "IHDR", header, sizeof header);
     PutStreamBytes(kZlibHeader, sizeof kZlibHeader);
 }
@@ -116,14 +123,18 @@ void PngEncoder::Compress(int flush) {
     }
 }
 
-void PngEncoder::WriteRow(const std::uint8_t* bgrRow) {
+void PngEncoder::WriteRow(const std::uint8_t* row) {
     if (finished_ || rowsWritten_ >= height_) {
         throw std::logic_error("more PNG rows than the image has");
     }
-    FilterSubScanline(bgrRow, width_, scanline_.get());
+    if (bitDepth_ == 16) {
+        FilterSubScanline16(row, width_, scanline_.get());
+    } else {
+        FilterSubScanline(row, width_, scanline_.get());
+    }
     z_stream& z = stream_->z;
     std::uint8_t* next = scanline_.get();
-    std::size_t left = FilteredScanlineSize(width_);
+    std::size_t left = scanlineSize_;
     adler_ = UpdateAdler32(adler_, next, left);
     // avail_in is 32 bits wide: a scanline longer than that goes in pieces.
     while (left > 0) {

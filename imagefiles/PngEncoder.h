@@ -1,7 +1,8 @@
 #pragma once
 
-// A streaming PNG encoder for 24-bit truecolour images: rows go in one at a time, top row
-// first, and leave at once, filtered with Sub and deflated into IDAT chunks of 65535 bytes.
+// A streaming PNG encoder for truecolour images of 8 or 16 bits per sample: rows go in one
+// at a time, top row first, and leave at once, filtered with Sub and deflated into IDAT
+// chunks of 65535 bytes.
 // Besides its deflate state it holds one filtered scanline and one output buffer.
 
 #include <cstddef>
@@ -17,17 +18,20 @@ class PngEncoder {
     // The compressed stream goes out in chunks of this size; only the last is shorter.
     static constexpr std::size_t kIdatSize = 65535;
 
-    // Checks the size (each side 1 to 2^31 - 1) and writes the signature and the IHDR chunk.
-    // Raises std::invalid_argument for a size out of range, std::bad_alloc when the
-    // compressor cannot be had, and whatever the sink raises.
-    PngEncoder(ByteSink& sink, std::int32_t width, std::int32_t height);
+    // Checks the size (each side 1 to 2^31 - 1) and the bits per sample (8 or 16), and
+    // writes the signature and the IHDR chunk. Raises std::invalid_argument for a size or a
+    // depth out of range, std::bad_alloc when the compressor cannot be had, and whatever the
+    // sink raises.
+    PngEncoder(ByteSink& sink, std::int32_t width, std::int32_t height, int bitDepth = 8);
     ~PngEncoder();
     PngEncoder(const PngEncoder&) = delete;
     PngEncoder& operator=(const PngEncoder&) = delete;
 
-    // Compresses the next row (3 * width bytes: blue, green, red per pixel), the top row
-    // first. Raises std::logic_error after the last row.
-    void WriteRow(const std::uint8_t* bgrRow);
+    // Compresses the next row, the top row first. With 8 bits: 3 * width bytes, blue,
+    // green, red per pixel (a bitmap row). With 16 bits: 6 * width bytes, red, green, blue
+    // per pixel, each sample big-endian (the file's order). Raises std::logic_error after
+    // the last row.
+    void WriteRow(const std::uint8_t* row);
 
     // Ends the stream after the last row: the last IDAT chunk and IEND. Raises
     // std::logic_error when rows are missing.
@@ -35,6 +39,7 @@ class PngEncoder {
 
     std::int32_t Width() const { return width_; }
     std::int32_t Height() const { return height_; }
+    int BitDepth() const { return bitDepth_; }
 
   private:
     void Compress(int flush);
@@ -47,6 +52,8 @@ class PngEncoder {
     ByteSink& sink_;
     std::int32_t width_;
     std::int32_t height_;
+    int bitDepth_;
+    std::size_t scanlineSize_;
     std::int32_t rowsWritten_ = 0;
     bool finished_ = false;
     std::uint32_t adler_ = 1;  // Adler-32 of the scanlines so far

@@ -80,4 +80,23 @@ void FilterSubScanline(const std::uint8_t* bgrRow, std::int32_t width, std::uint
     FilterPixels(bgrRow, from, w, samples);
 }
 
+std::size_t FilteredScanlineSize16(std::int32_t width) {
+    return 1 + 6 * static_cast<std::size_t>(width > 0 ? width : 0);
+}
+
+void FilterSubScanline16(const std::uint8_t* __restrict rgb16Row, std::int32_t width,
+                         std::uint8_t* __restrict out) {
+    out[0] = kFilterSub;
+    if (width < 1) {
+        return;
+    }
+    const std::size_t size = 6 * static_cast<std::size_t>(width);
+    std::uint8_t* __restrict samples = out + 1;
+    std::memcpy(samples, rgb16Row, 6);
+    // No running state: the compiler turns this into wide subtractions.
+    for (std::size_t i = 6; i < size; ++i) {
+        samples[i] = static_cast<std::uint8_t>(rgb16Row[i] - rgb16Row[i - 6]);
+    }
+}
+
 }  // namespace nyanso

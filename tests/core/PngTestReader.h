@@ -89,7 +89,8 @@ struct DecodedPng {
     std::uint32_t width = 0, height = 0;
     std::vector<std::uint8_t> header;    // the IHDR data
     std::vector<std::uint8_t> inflated;  // filtered scanlines as the compressor got them
-    std::vector<std::uint8_t> rgb;       // unfiltered samples, top row first
+    std::vector<std::uint8_t> rgb;       // unfiltered samples, top row first (16 bits: big-endian)
+    std::size_t pixelBytes = 3;          // 3, or 6 with 16 bits per sample
     std::vector<std::size_t> idatSizes;
     std::vector<std::string> chunkTypes;
 };
@@ -108,6 +109,7 @@ inline DecodedPng DecodePng(const std::vector<std::uint8_t>& file) {
             if (c.data.size() == 13) {
                 png.width = BigEndian32(&c.data[0]);
                 png.height = BigEndian32(&c.data[4]);
+                png.pixelBytes = c.data[8] == 16 ? 6 : 3;
             }
         } else if (c.type == "IDAT") {
             png.idatSizes.push_back(c.data.size());
@@ -117,18 +119,19 @@ inline DecodedPng DecodePng(const std::vector<std::uint8_t>& file) {
     bool complete = false;
     png.inflated = Inflate(stream, &complete);
     EXPECT_TRUE(complete) << "the zlib stream is cut short or has bytes after its end";
-    const std::size_t lineSize = 1 + 3 * std::size_t{png.width};
+    const std::size_t bpp = png.pixelBytes;
+    const std::size_t lineSize = 1 + bpp * std::size_t{png.width};
     EXPECT_EQ(png.inflated.size(), lineSize * png.height);
     if (png.inflated.size() != lineSize * png.height) {
         return png;
     }
-    png.rgb.resize(3 * std::size_t{png.width} * png.height);
+    png.rgb.resize(bpp * std::size_t{png.width} * png.height);
     for (std::size_t y = 0; y < png.height; ++y) {
         const std::uint8_t* line = &png.inflated[y * lineSize];
         EXPECT_EQ(line[0], 1) << "filter type of row " << y;
-        std::uint8_t* out = &png.rgb[y * 3 * png.width];
-        for (std::size_t i = 0; i < 3 * std::size_t{png.width}; ++i) {
-            out[i] = static_cast<std::uint8_t>(line[1 + i] + (i >= 3 ? out[i - 3] : 0));
+        std::uint8_t* out = &png.rgb[y * bpp * png.width];
+        for (std::size_t i = 0; i < bpp * std::size_t{png.width}; ++i) {
+            out[i] = static_cast<std::uint8_t>(line[1 + i] + (i >= bpp ? out[i - bpp] : 0));
         }
     }
     return png;
