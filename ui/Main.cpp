@@ -48,6 +48,7 @@ void TfrmMain::PutEnglishTexts() {
     mnuMainFileQuit->setText(QStringLiteral("Quit"));
     mnuMainHelp->setTitle(QStringLiteral("Help"));
     mnuMainHelpAbout->setText(QStringLiteral("About"));
+    Options->PutEnglishTexts();
     lblWidth->SetCaption(u"Width:");
     lblHeight->SetCaption(u"Height:");
     lblStartColor->SetCaption(u"Start Color:");

@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <cstdint>
+#include <memory>
 
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
@@ -28,6 +29,7 @@
 #include "ui/Edit.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/OptionsMenu.h"
 #include "ui/Shape.h"
 
 namespace nyanso {
@@ -56,6 +58,8 @@ class TfrmMain : public QMainWindow {
     QAction* mnuMainFileQuit = nullptr;
     QMenu* mnuMainHelp = nullptr;
     QAction* mnuMainHelpAbout = nullptr;
+    // Between the File and Help menus; a save reads it when Save is pressed.
+    std::unique_ptr<TOptionsMenu> Options;
     TLabel* lblWidth = nullptr;
     TEdit* txtWidth = nullptr;
     TLabel* lblTimes = nullptr;

@@ -91,6 +91,7 @@ void TfrmMain::CreateComponents() {
     mnuMainHelpAbout->setShortcut(QKeySequence(Qt::Key_F1));
     connect(mnuMainFileQuit, &QAction::triggered, this, [this] { mnuMainFileQuitClick(); });
     connect(mnuMainHelpAbout, &QAction::triggered, this, [this] { mnuMainHelpAboutClick(); });
+    Options = std::make_unique<TOptionsMenu>(*mnuMain, mnuMainHelp->menuAction());
 
     client_ = new TClientArea(this, *this);
     client_->setFixedSize(249, 305);

@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
+#include <algorithm>
 #include <array>
 
 #include "toolz/EditRules.h"
@@ -15,8 +17,9 @@ namespace nyanso {
 namespace {
 
 constexpr std::u16string_view kMain = u"Main";
+constexpr std::u16string_view kOptions = u"Options";
 
-const std::array<TSettingKey, 6> kKeys{{
+const std::array<TSettingKey, 8> kKeys{{
     {kMain, u"Width", TSettingKind::Text, [](const TfrmMain& f) -> QObject* { return f.txtWidth; },
      [] { return IntToText(ScreenWidthPx()); }},
     {kMain, u"Height", TSettingKind::Text,
@@ -30,7 +33,19 @@ const std::array<TSettingKey, 6> kKeys{{
      [](const TfrmMain& f) -> QObject* { return f.cbFormat; }},
     {kMain, u"Horizontal", TSettingKind::Checked,
      [](const TfrmMain& f) -> QObject* { return f.cbHorizontal; }},
+    {kOptions, u"Dither", TSettingKind::Checked,
+     [](const TfrmMain& f) -> QObject* { return f.Options->mnuOptionsDither; }},
+    {kOptions, u"Blend", TSettingKind::RadioIndex,
+     [](const TfrmMain& f) -> QObject* { return f.Options->BlendGroup(); }},
 }};
+
+// The position of the group's checked item; 0 when none is.
+std::int32_t CheckedIndex(const QObject* control) {
+    const QList<QAction*> items = qobject_cast<const QActionGroup*>(control)->actions();
+    const auto checked = std::find_if(items.begin(), items.end(),
+                                      [](const QAction* item) { return item->isChecked(); });
+    return checked == items.end() ? 0 : static_cast<std::int32_t>(checked - items.begin());
+}
 
 bool IsChecked(const QObject* control) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
@@ -75,6 +90,12 @@ void RestoreSetting(const TfrmMain& form, const TSettingKey& setting) {
         case TSettingKind::Checked:
             SetChecked(control, IniReadBool(section, key, IsChecked(control)));
             break;
+        case TSettingKind::RadioIndex: {
+            const QList<QAction*> items = qobject_cast<QActionGroup*>(control)->actions();
+            const std::int32_t index = IniReadInteger(section, key, CheckedIndex(control));
+            items[index >= 0 && index < items.size() ? index : 0]->setChecked(true);
+            break;
+        }
     }
 }
 
@@ -91,6 +112,9 @@ void StoreSetting(const TfrmMain& form, const TSettingKey& setting) {
             break;
         case TSettingKind::Checked:
             IniWriteBool(section, key, IsChecked(control));
+            break;
+        case TSettingKind::RadioIndex:
+            IniWriteInteger(section, key, CheckedIndex(control));
             break;
     }
 }

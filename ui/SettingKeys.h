@@ -21,6 +21,9 @@ enum class TSettingKind {
     ItemIndex,
     // A check box's or a checkable menu item's state.
     Checked,
+    // The position of the checked item in a group of radio menu items (a QActionGroup); a
+    // stored number that names no item, or is no number, checks the first.
+    RadioIndex,
 };
 
 struct TSettingKey {
