@@ -112,12 +112,18 @@ void MeasureBesideFloor(benchmark::State& state, const Task& subject,
             }
         }
     }
-    std::size_t best = 0;
+    const double subjectMean = subjectTotal.cpu / iterations;
+    std::size_t best = floors.size();
     for (std::size_t i = 0; i < floors.size(); ++i) {
         state.counters[floors[i].name + "_ms"] = floorMeans[i].cpu * 1e3;
-        if (floorMeans[i].cpu < floorMeans[best].cpu) {
+        if (floors[i].reference) {
+            state.counters[floors[i].name + "_ratio"] = subjectMean / floorMeans[i].cpu;
+        } else if (best == floors.size() || floorMeans[i].cpu < floorMeans[best].cpu) {
             best = i;
         }
+    }
+    if (best == floors.size()) {
+        return;  // references only
     }
     state.counters["floor_ms"] = floorMeans[best].cpu * 1e3;
     state.counters["ratio"] = subjectTotal.cpu / iterations / floorMeans[best].cpu;

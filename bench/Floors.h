@@ -24,10 +24,14 @@ using Task = std::function<void()>;
 // `samples` above 0 is not run beside the subject but that many times after the loop: one
 // that disturbs what runs next (small pages break up the huge ones the next allocation
 // wants) would otherwise slow down the subject and the other floors.
+// A floor with `reference` set is timed beside the subject like the others but is not a
+// floor: another way of doing more or less the same job (the classic rule beside a new
+// one), reported as "<name>_ms" and "<name>_ratio" (the subject's time over its own).
 struct Floor {
     std::string name;
     Task run;
     int samples = 0;
+    bool reference = false;
 };
 
 // Runs the subject and every floor once per iteration, alternating which goes first, and
