@@ -4,7 +4,9 @@
 #  - the peak memory of the window's save (build/bench/nyanso_save_memory);
 #  - nyanso-render beside ImageMagick and GraphicsMagick making the same gradient, in one
 #    run, the commands taking turns, medians of several runs: wall time and peak memory
-#    from /usr/bin/time -v.
+#    from /usr/bin/time -v;
+#  - the smooth gradients' section, through bench/smooth.sh (SKIP_SMOOTH=1 keeps the one
+#    the file has).
 # Installs the peers (imagemagick, graphicsmagick, time, jq) from Debian when they are
 # missing. Run by hand from the top of a clone, after scripts/build; takes a few minutes.
 #
@@ -48,7 +50,7 @@ load_start=$(cut -d' ' -f1-3 /proc/loadavg)
 echo "Benchmarks ($repetitions repetitions)..."
 NYANSO_BENCH_DIR=$work "$bench" --benchmark_repetitions="$repetitions" \
     --benchmark_report_aggregates_only=true --benchmark_format=json \
-    --benchmark_filter="${BENCH_FILTER:-.}" \
+    --benchmark_filter="${BENCH_FILTER:--^BM_RenderPng(Dither|16)/}" \
     --benchmark_out="$work/bench.json" --benchmark_out_format=json >/dev/null
 
 # One table row per benchmark: name, size, bands, median time, median floor, median ratio.
@@ -323,5 +325,14 @@ EOF
   one, so that a crash cannot leave a damaged image: the wait for its message box includes
   the disk, which no figure here measures.
 EOF
-} >"$out_doc"
+} >"$work/doc.md"
+# The smooth gradients' section, measured by bench/smooth.sh, follows the rest.
+smooth_begin='<!-- smooth gradients: written by bench/smooth.sh -->'
+if [ -f "$out_doc" ] && grep -qF "$smooth_begin" "$out_doc"; then
+    { echo; awk -v b="$smooth_begin" '$0 == b { on = 1 } on' "$out_doc"; } >>"$work/doc.md"
+fi
+cp "$work/doc.md" "$out_doc"
 echo "Wrote $out_doc"
+if [ "${SKIP_SMOOTH:-0}" != 1 ]; then
+    BUILD_DIR=$build OUT_DOC=$out_doc BENCH_REPETITIONS=$repetitions bench/smooth.sh
+fi
