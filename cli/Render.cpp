@@ -1,13 +1,14 @@
 #include "cli/Render.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 #include "imagefiles/BmpEncoder.h"
 #include "imagefiles/PngEncoder.h"
 #include "platform/FreshMemory.h"
-#include "toolz/GradientRows.h"
 #include "toolz/ProgressSteps.h"
+#include "toolz/SmoothRows.h"
 
 namespace nyanso {
 
@@ -41,8 +42,8 @@ class Progress {
     const ProgressReport& report_;
 };
 
-void StreamPng(const GradientRows& rows, ByteSink& sink, Progress& progress) {
-    PngEncoder encoder(sink, rows.Width(), rows.Height());
+void StreamPng(const SmoothRows& rows, ByteSink& sink, Progress& progress) {
+    PngEncoder encoder(sink, rows.Width(), rows.Height(), rows.Depth());
     std::vector<std::uint8_t> row(rows.RowBytes());
     for (std::int32_t r = 0; r < rows.Height(); ++r) {
         progress.BeforeRow(r);
@@ -60,7 +61,7 @@ constexpr std::size_t kBmpBlockBytes = std::size_t{2} << 20;
 
 // A BMP stores the bottom row first, so the rows are made in that order, a block of them
 // at a time. When all rows are equal the block is filled once and written again and again.
-void StreamBmp(const GradientRows& rows, ByteSink& sink, Progress& progress) {
+void StreamBmp(const SmoothRows& rows, ByteSink& sink, Progress& progress) {
     BmpEncoder encoder(sink, rows.Width(), rows.Height());
     const std::size_t stride = encoder.Stride();
     const auto height = static_cast<std::size_t>(rows.Height());
@@ -86,7 +87,10 @@ void StreamBmp(const GradientRows& rows, ByteSink& sink, Progress& progress) {
 }  // namespace
 
 void RenderGradient(const GradientRequest& image, ByteSink& sink, const ProgressReport& progress) {
-    const GradientRows rows(image);
+    if (image.format == ImageFormat::Bmp && image.depth != 8) {
+        throw std::invalid_argument("a BMP file holds 8 bits per sample");
+    }
+    const SmoothRows rows(image);
     Progress steps(image.height, progress);
     if (image.format == ImageFormat::Png) {
         StreamPng(rows, sink, steps);

@@ -14,6 +14,8 @@ namespace nyanso {
 // changed row percentage, 100 last.
 using ProgressReport = std::function<void(int percent)>;
 
+// Raises std::invalid_argument for a depth other than 8 with BMP, and for a combination the
+// rows refuse (a depth other than 8 or 16, dither with 16 bits).
 void RenderGradient(const GradientRequest& image, ByteSink& sink, const ProgressReport& progress);
 
 }  // namespace nyanso

@@ -96,6 +96,33 @@ std::optional<UString> SetFormat(Reading& reading, const std::string&, const std
     return std::nullopt;
 }
 
+std::optional<UString> SetBlend(Reading& reading, const std::string&, const std::string& value) {
+    const std::string lower = Lower(value);
+    if (lower == "srgb") {
+        reading.request.image.blend = Blend::Srgb;
+    } else if (lower == "linear") {
+        reading.request.image.blend = Blend::Linear;
+    } else if (lower == "oklab") {
+        reading.request.image.blend = Blend::Oklab;
+    } else {
+        return u"--blend: " +
+               PickText(reading.swedish, u"ange srgb, linear eller oklab, inte ",
+                        u"expected srgb, linear or oklab, not ") +
+               Quoted(value);
+    }
+    return std::nullopt;
+}
+
+std::optional<UString> SetDepth(Reading& reading, const std::string&, const std::string& value) {
+    if (value == "8" || value == "16") {
+        reading.request.image.depth = value == "8" ? 8 : 16;
+        return std::nullopt;
+    }
+    return u"--depth: " +
+           PickText(reading.swedish, u"ange 8 eller 16, inte ", u"expected 8 or 16, not ") +
+           Quoted(value);
+}
+
 // Every option, in the order the usage lists them.
 constexpr std::array kOptions{
     Option{"--width", "", "N", "image width in pixels, 1 to 8192 (default 1920)",
@@ -120,6 +147,20 @@ constexpr std::array kOptions{
            }},
     Option{"--format", "", "png|bmp", "file format (default: from OUTPUT's extension, else png)",
            SetFormat},
+    Option{"--blend", "", "srgb|linear|oklab",
+           "how the two colours mix: their sRGB values (default, the\n"
+           "classic rule), linear light, or the perceptual OKLab space,\n"
+           "whose middle stays bright and even",
+           SetBlend},
+    Option{"--dither", "", "",
+           "smooth steps: ordered dither (16 x 16) instead of rounding,\n"
+           "so wide gradients between close colours show no bands",
+           [](Reading& r, const std::string&, const std::string&) -> std::optional<UString> {
+               r.request.image.dither = true;
+               return std::nullopt;
+           }},
+    Option{"--depth", "", "8|16", "bits per channel (default 8); 16 for PNG only, without --dither",
+           SetDepth},
     Option{"--quiet", "-q", "", "no progress and no final message",
            [](Reading& r, const std::string&, const std::string&) -> std::optional<UString> {
                r.request.quiet = true;
@@ -157,7 +198,11 @@ constexpr std::size_t kHelpColumn = 21;
 
 std::string UsageLine(std::string_view left, std::string_view help) {
     std::string line = "  " + std::string(left);
-    line.append(line.size() < kHelpColumn ? kHelpColumn - line.size() : 1, ' ');
+    if (line.size() < kHelpColumn) {
+        line.append(kHelpColumn - line.size(), ' ');
+    } else {
+        line += "\n" + std::string(kHelpColumn, ' ');  // too long: the text goes below
+    }
     for (const char c : help) {
         line += c;
         if (c == '\n') {
@@ -258,6 +303,17 @@ ParsedArgs ParseRenderArgs(const std::vector<std::string>& args) {
     image.width = StrToIntSafe(reading.widthText, 0);
     image.height = StrToIntSafe(reading.heightText, 0);
     image.format = reading.format.value_or(FormatFromPath(*output));
+    if (image.depth == 16 && image.format == ImageFormat::Bmp) {
+        return Refuse(
+            PickText(swedish, u"--depth 16 kräver PNG: en BMP-fil rymmer 8 bitar per kanal.",
+                     u"--depth 16 needs PNG: a BMP file holds 8 bits per channel."),
+            false);
+    }
+    if (image.depth == 16 && image.dither) {
+        return Refuse(PickText(swedish, u"--dither fungerar bara med 8 bitar, inte med --depth 16.",
+                               u"--dither works with 8 bits only, not with --depth 16."),
+                      false);
+    }
     result.request.output = *output;
     result.action = RenderAction::Render;
     return result;
@@ -284,6 +340,12 @@ std::string RenderUsage() {
     usage +=
         UsageLine("/SWEDISH, /ENGLISH", "messages in Swedish or English (default: the locale)");
     usage += "OUTPUT               the file to write, or - for standard output\n";
+    usage +=
+        "\n"
+        "Examples:\n"
+        "  nyanso-render --blend oklab --start '#FF0000' --end '#00FF00' --vertical mix.png\n"
+        "  nyanso-render --dither --start '#203040' --end '#102030' --width 3840 sky.png\n"
+        "  nyanso-render --depth 16 --start '#0000FF' --end '#000000' deep.png\n";
     return usage;
 }
 

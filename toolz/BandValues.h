@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "toolz/GradientRequest.h"
 
 namespace nyanso {
-
-// The numbers are those stored in the settings file.
-enum class Blend { Srgb = 0, Linear = 1, Oklab = 2 };
 
 struct BandValue {
     double red, green, blue;

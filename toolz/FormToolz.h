@@ -45,8 +45,9 @@ extern std::int32_t LastPostedPercent;
 // Renders a two-colour linear gradient into a new 24-bit bitmap that the caller owns.
 // Horizontal: every row one colour, start colour at the top. Otherwise every column one
 // colour, start colour at the left. Posts WM_PROGRESS to `window` and processes messages
-// as it goes (nothing for window 0). Answers an empty bitmap when the image cannot be
-// made. The request's format plays no part.
+// as it goes (nothing for window 0). The blend and the dither are the request's; a depth
+// other than 8 makes no image. Answers an empty bitmap when the image cannot be made. The
+// request's format plays no part.
 std::unique_ptr<TBitmap> CreateGradientBitmap(HWND window, const GradientRequest& request);
 // The same for the size, colours and direction given one by one.
 std::unique_ptr<TBitmap> CreateGradientBitmap(HWND window, std::int32_t width, std::int32_t height,

@@ -1,10 +1,11 @@
 #include <memory>
+#include <stdexcept>
 
 #include "platform/Bitmap.h"
 #include "platform/Messages.h"
 #include "toolz/FormToolz.h"
-#include "toolz/GradientRows.h"
 #include "toolz/ProgressSteps.h"
+#include "toolz/SmoothRows.h"
 
 namespace nyanso {
 
@@ -28,9 +29,13 @@ std::unique_ptr<TBitmap> CreateGradientBitmap(HWND window, const GradientRequest
     }
     auto result = std::make_unique<TBitmap>();
     try {
+        // The bitmap holds 8 bits per sample: there is no image of another depth to make.
+        if (request.depth != 8) {
+            throw std::invalid_argument("a bitmap holds 8 bits per sample");
+        }
         TBitmap working;
         working.SetSize(request.width, request.height);
-        const GradientRows rows(request);
+        const SmoothRows rows(request);
         for (std::int32_t r = 0; r < request.height; ++r) {
             if (window != 0) {
                 if (const auto percent = steps.BeforeRow(r)) {

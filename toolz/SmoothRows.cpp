@@ -29,30 +29,31 @@ void PutBigEndian16(std::uint8_t* out, std::uint16_t value) {
 
 }  // namespace
 
-bool IsClassicRule(Blend blend, bool dither, int depth) {
-    return blend == Blend::Srgb && !dither && depth == 8;
-}
-
-SmoothRows::SmoothRows(std::int32_t width, std::int32_t height, TColor startColor, TColor endColor,
-                       bool horizontal, Blend blend, bool dither, int depth)
-    : width_(width),
-      height_(height),
-      horizontal_(horizontal),
-      dither_(dither),
-      depth_(depth),
-      rowBytes_((depth == 16 ? 6 : 3) * static_cast<std::size_t>(std::max(width, 0))) {
+SmoothRows::SmoothRows(const GradientRequest& request)
+    : width_(request.width),
+      height_(request.height),
+      horizontal_(request.bands == Bands::Horizontal),
+      dither_(request.dither),
+      depth_(request.depth),
+      rowBytes_((request.depth == 16 ? 6 : 3) *
+                static_cast<std::size_t>(std::max(request.width, 0))) {
+    const std::int32_t width = width_;
+    const std::int32_t height = height_;
+    const bool dither = dither_;
+    const int depth = depth_;
     if (depth != 8 && depth != 16) {
         throw std::invalid_argument("sample depth must be 8 or 16");
     }
     if (depth == 16 && dither) {
         throw std::invalid_argument("16-bit samples are not dithered");
     }
-    if (IsClassicRule(blend, dither, depth)) {
-        classic_.emplace(width, height, startColor, endColor, horizontal);
+    if (IsClassicRule(request)) {
+        classic_.emplace(request);
         return;
     }
-    const std::int32_t n = horizontal ? height : width;
-    const std::vector<BandValue> values = BandValues(startColor, endColor, n, blend);
+    const std::int32_t n = horizontal_ ? height : width;
+    const std::vector<BandValue> values =
+        BandValues(request.startColor, request.endColor, n, request.blend);
     for (const BandValue& v : values) {
         if (depth == 16) {
             samples16_.insert(samples16_.end(),
@@ -65,7 +66,7 @@ SmoothRows::SmoothRows(std::int32_t width, std::int32_t height, TColor startColo
                            {Quantize8(v.blue), Quantize8(v.green), Quantize8(v.red)});
         }
     }
-    if (!horizontal && width > 0 && height > 0) {
+    if (!horizontal_ && width > 0 && height > 0) {
         period_ = dither ? std::min(height, kPeriod) : 1;
         periodRows_.resize(static_cast<std::size_t>(period_) * rowBytes_);
         for (std::int32_t r = 0; r < period_; ++r) {

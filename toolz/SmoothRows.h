@@ -18,15 +18,12 @@
 
 namespace nyanso {
 
-// True for the combination whose bytes are the classic generator's.
-bool IsClassicRule(Blend blend, bool dither, int depth);
-
 class SmoothRows {
   public:
     // Width and height at least 1; depth 8 or 16, and no dither with 16 (else
-    // std::invalid_argument). The colours' channels are read once, now.
-    SmoothRows(std::int32_t width, std::int32_t height, TColor startColor, TColor endColor,
-               bool horizontal, Blend blend, bool dither, int depth);
+    // std::invalid_argument). The colours' channels are read once, now: a system colour is
+    // resolved at this moment. The format plays no part.
+    explicit SmoothRows(const GradientRequest& request);
 
     std::int32_t Width() const { return width_; }
     std::int32_t Height() const { return height_; }

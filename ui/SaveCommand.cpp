@@ -26,6 +26,10 @@ void TfrmMain::ToggleInputControls() {
 }
 
 void TfrmMain::btnSaveClick() {
+    // The options as they are when Save is pressed: changing them during the save affects
+    // the next one.
+    const Blend blend = Options->CurrentBlend();
+    const bool dither = Options->Dither();
     const SizeCheck check = CheckImageSize(txtWidth->Text(), txtHeight->Text());
     if (check != SizeCheck::Ok) {
         ShowError(Handle(), SizeCheckMessage(check), u"");
@@ -55,10 +59,14 @@ void TfrmMain::btnSaveClick() {
     try {
         // The chosen file is not touched before the new image is complete: it is written
         // beside it and put in its place at the end, so a failure leaves it as it was.
-        const GradientRequest request{
-            StrToIntSafe(txtWidth->Text(), 0),   StrToIntSafe(txtHeight->Text(), 0),
-            ShapeStartColor->BrushColor(),       ShapeEndColor->BrushColor(),
-            BandsFor(cbHorizontal->isChecked()), *format};
+        const GradientRequest request{StrToIntSafe(txtWidth->Text(), 0),
+                                      StrToIntSafe(txtHeight->Text(), 0),
+                                      ShapeStartColor->BrushColor(),
+                                      ShapeEndColor->BrushColor(),
+                                      BandsFor(cbHorizontal->isChecked()),
+                                      *format,
+                                      blend,
+                                      dither};
         startTick = TickCount();
         const std::unique_ptr<TBitmap> bitmap = CreateGradientBitmap(Handle(), request);
         stopTick = TickCount();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ constexpr TColor kBlack = 0;
 constexpr TColor kWhite = 0x00FFFFFF;
 constexpr TColor kOrange = 0x000080FF;
 constexpr TColor kTeal = 0x00808000;
+constexpr auto kHorizontal = Bands::Horizontal;
+constexpr auto kVertical = Bands::Vertical;
+constexpr auto kPng = ImageFormat::Png;
+constexpr auto kBmp = ImageFormat::Bmp;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RenderBytesTest,
@@ -79,8 +84,39 @@ INSTANTIATE_TEST_SUITE_P(
                   {1000, 700, kTeal, kOrange, Bands::Vertical, ImageFormat::Png}},
         BytesCase{"WideVerticalBmp", {1023, 33, kWhite, kBlue, Bands::Vertical, ImageFormat::Bmp}},
         BytesCase{"TallHorizontalBmp",
-                  {3, 1025, kWhite, kBlue, Bands::Horizontal, ImageFormat::Bmp}}),
+                  {3, 1025, kWhite, kBlue, Bands::Horizontal, ImageFormat::Bmp}},
+        BytesCase{"DitherHorizontalPng",
+                  {70, 300, kTeal, kOrange, kHorizontal, kPng, Blend::Srgb, true}},
+        BytesCase{"DitherVerticalPng",
+                  {1000, 70, kTeal, kOrange, kVertical, kPng, Blend::Srgb, true}},
+        BytesCase{"DitherHorizontalBmp",
+                  {7, 300, kTeal, kOrange, kHorizontal, kBmp, Blend::Srgb, true}},
+        BytesCase{"DitherVerticalBmp",
+                  {301, 40, kTeal, kOrange, kVertical, kBmp, Blend::Srgb, true}},
+        BytesCase{"LinearHorizontalPng",
+                  {9, 200, kBlue, kWhite, kHorizontal, kPng, Blend::Linear, false}},
+        BytesCase{"LinearDitherVerticalBmp",
+                  {255, 9, kBlue, kWhite, kVertical, kBmp, Blend::Linear, true}},
+        BytesCase{"OklabVerticalPng",
+                  {255, 9, kOrange, kBlue, kVertical, kPng, Blend::Oklab, false}},
+        BytesCase{"OklabDitherHorizontalPng",
+                  {33, 1025, kOrange, kBlue, kHorizontal, kPng, Blend::Oklab, true}},
+        BytesCase{"OklabDitherOnePixelBmp",
+                  {1, 1, kOrange, kBlue, kHorizontal, kBmp, Blend::Oklab, true}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RenderRefusals, SixteenBitsAreNeitherBmpNorDitheredNorMadeByTheGenerator) {
+    GradientRequest deep{4, 4, kBlue, kBlack, Bands::Horizontal, ImageFormat::Bmp};
+    deep.depth = 16;
+    MemorySink sink;
+    EXPECT_THROW(RenderGradient(deep, sink, ProgressReport()), std::invalid_argument);
+    deep.format = ImageFormat::Png;
+    deep.dither = true;
+    EXPECT_THROW(RenderGradient(deep, sink, ProgressReport()), std::invalid_argument);
+    EXPECT_TRUE(sink.bytes.empty());
+    deep.dither = false;
+    EXPECT_TRUE(CreateGradientBitmap(0, deep)->Empty());  // the window makes 8 bits only
+}
 
 // The renderer tells its progress line exactly what the generator posts to the window.
 TEST(RenderProgress, ReportsThePercentagesTheGeneratorPosts) {

@@ -174,7 +174,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "nyanso-render: --start: expected a colour as #RRGGBB, not \"blue\""},
         RefusalCase{
             "UnknownOption", {"--size", "3", "OUT"}, "nyanso-render: Unknown option: --size"},
-        RefusalCase{"MissingOutput", {"--width", "3"}, "nyanso-render: No output file given."}),
+        RefusalCase{"MissingOutput", {"--width", "3"}, "nyanso-render: No output file given."},
+        RefusalCase{"UnknownBlend",
+                    {"--blend", "cmyk", "OUT"},
+                    "nyanso-render: --blend: expected srgb, linear or oklab, not \"cmyk\""},
+        RefusalCase{"DepthTen",
+                    {"--depth", "10", "OUT"},
+                    "nyanso-render: --depth: expected 8 or 16, not \"10\""},
+        RefusalCase{"SixteenBitsAsBmp",
+                    {"--depth", "16", "--format", "bmp", "OUT"},
+                    "nyanso-render: --depth 16 needs PNG: a BMP file holds 8 bits per channel."},
+        RefusalCase{"DitherWithSixteenBits",
+                    {"--depth", "16", "--dither", "OUT"},
+                    "nyanso-render: --dither works with 8 bits only, not with --depth 16."},
+        RefusalCase{"DepthWithoutValue",
+                    {"OUT", "--depth"},
+                    "nyanso-render: The option needs a value: --depth"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderProgramTest, SwedishRefusal) {

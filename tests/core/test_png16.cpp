@@ -19,6 +19,21 @@ using testing::DecodePng;
 using testing::MemorySink;
 using Bytes = std::vector<std::uint8_t>;
 
+// The request for an image of the given kind (PNG: the format plays no part in the rows).
+GradientRequest RequestFor(int width, int height, TColor start, TColor end, bool horizontal,
+                           Blend blend, bool dither, int depth) {
+    GradientRequest request{width, height, start, end, BandsFor(horizontal), ImageFormat::Png};
+    request.blend = blend;
+    request.dither = dither;
+    request.depth = depth;
+    return request;
+}
+
+SmoothRows Rows(int width, int height, TColor start, TColor end, bool horizontal, Blend blend,
+                bool dither, int depth) {
+    return SmoothRows(RequestFor(width, height, start, end, horizontal, blend, dither, depth));
+}
+
 Bytes Encode16(const std::vector<Bytes>& rows, int width) {
     MemorySink sink;
     PngEncoder encoder(sink, width, static_cast<std::int32_t>(rows.size()), 16);
@@ -103,8 +118,8 @@ class SmoothPngRoundTripTest : public ::testing::TestWithParam<RoundTripCase> {}
 
 TEST_P(SmoothPngRoundTripTest, DecodedSamplesAreTheRows) {
     const RoundTripCase& c = GetParam();
-    const SmoothRows rows(c.width, c.height, 0x10FF20, 0x8000F0, c.horizontal, c.blend, c.dither,
-                          c.depth);
+    const SmoothRows rows =
+        Rows(c.width, c.height, 0x10FF20, 0x8000F0, c.horizontal, c.blend, c.dither, c.depth);
     MemorySink sink;
     PngEncoder encoder(sink, c.width, c.height, c.depth);
     Bytes expected;

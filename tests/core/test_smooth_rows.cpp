@@ -15,6 +15,21 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// The request for an image of the given kind (PNG: the format plays no part in the rows).
+GradientRequest RequestFor(int width, int height, TColor start, TColor end, bool horizontal,
+                           Blend blend, bool dither, int depth) {
+    GradientRequest request{width, height, start, end, BandsFor(horizontal), ImageFormat::Png};
+    request.blend = blend;
+    request.dither = dither;
+    request.depth = depth;
+    return request;
+}
+
+SmoothRows Rows(int width, int height, TColor start, TColor end, bool horizontal, Blend blend,
+                bool dither, int depth) {
+    return SmoothRows(RequestFor(width, height, start, end, horizontal, blend, dither, depth));
+}
+
 TColor Rgb(int red, int green, int blue) {
     return red | (green << 8) | (blue << 16);
 }
@@ -34,7 +49,8 @@ Bytes Row(const SmoothRows& rows, int y) {
 // [0 128 32 160 8 136 40 168 2 130 34 162 10 138 42 170] and row 1
 // [192 64 224 96 200 72 232 104 194 66 226 98 202 74 234 106]:
 TEST(SmoothRowsGoldenTest, DitheredRowPairShowsTheMatrix) {
-    const SmoothRows rows(16, 2, Rgb(0, 255, 7), Rgb(1, 254, 7), false, Blend::Srgb, true, 8);
+    const SmoothRows rows =
+        Rows(16, 2, Rgb(0, 255, 7), Rgb(1, 254, 7), false, Blend::Srgb, true, 8);
     const int red[2][16] = {{0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 1, 0, 1, 1, 1},
                             {0, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 1, 1}};
     const int green[2][16] = {
@@ -63,7 +79,8 @@ class RedToGreenRowTest : public ::testing::TestWithParam<ThreeColumnCase> {};
 
 TEST_P(RedToGreenRowTest, MiddlePixelAsWorkedOutByHand) {
     const ThreeColumnCase& c = GetParam();
-    const SmoothRows rows(3, 1, Rgb(255, 0, 0), Rgb(0, 255, 0), false, c.blend, false, c.depth);
+    const SmoothRows rows =
+        Rows(3, 1, Rgb(255, 0, 0), Rgb(0, 255, 0), false, c.blend, false, c.depth);
     const Bytes row = Row(rows, 0);
     const std::size_t pixel = c.depth == 16 ? 6 : 3;
     ASSERT_EQ(row.size(), 3 * pixel);
@@ -99,9 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SmoothRowsTest, ClassicCombinationGivesTheGeneratorsBytes) {
     // Falling channels with halves: the classic rounding differs from floor(v + 0.5) here.
     for (bool horizontal : {true, false}) {
-        const SmoothRows smooth(7, 5, Rgb(1, 200, 255), Rgb(0, 3, 0), horizontal, Blend::Srgb,
-                                false, 8);
-        const GradientRows classic(7, 5, Rgb(1, 200, 255), Rgb(0, 3, 0), horizontal);
+        const SmoothRows smooth =
+            Rows(7, 5, Rgb(1, 200, 255), Rgb(0, 3, 0), horizontal, Blend::Srgb, false, 8);
+        const GradientRows classic(
+            RequestFor(7, 5, Rgb(1, 200, 255), Rgb(0, 3, 0), horizontal, Blend::Srgb, false, 8));
         for (int y = 0; y < 5; ++y) {
             Bytes expected(classic.RowBytes());
             classic.FillRow(y, expected.data());
@@ -111,10 +129,8 @@ TEST(SmoothRowsTest, ClassicCombinationGivesTheGeneratorsBytes) {
 }
 
 TEST(SmoothRowsTest, RefusesSixteenBitsWithDitherAndOtherDepths) {
-    EXPECT_THROW(SmoothRows(4, 4, 0, 0xFFFFFF, true, Blend::Oklab, true, 16),
-                 std::invalid_argument);
-    EXPECT_THROW(SmoothRows(4, 4, 0, 0xFFFFFF, true, Blend::Srgb, false, 12),
-                 std::invalid_argument);
+    EXPECT_THROW(Rows(4, 4, 0, 0xFFFFFF, true, Blend::Oklab, true, 16), std::invalid_argument);
+    EXPECT_THROW(Rows(4, 4, 0, 0xFFFFFF, true, Blend::Srgb, false, 12), std::invalid_argument);
 }
 
 // Every combination against the rule applied pixel by pixel: the rows are built from a
@@ -135,7 +151,8 @@ TEST_P(SmoothRowsRuleTest, EveryPixelFollowsTheRule) {
     const CombinationCase& c = GetParam();
     const TColor start = Rgb(12, 250, 99);
     const TColor end = Rgb(40, 3, 101);
-    const SmoothRows rows(c.width, c.height, start, end, c.horizontal, c.blend, c.dither, c.depth);
+    const SmoothRows rows =
+        Rows(c.width, c.height, start, end, c.horizontal, c.blend, c.dither, c.depth);
     const std::vector<BandValue> bands =
         BandValues(start, end, c.horizontal ? c.height : c.width, c.blend);
     for (int y = 0; y < c.height; ++y) {
