@@ -43,6 +43,8 @@ void CheckRequest(const RenderRequest& request) {
         FUZZ_CHECK(c >= 0 && c <= 0xFFFFFF);
     }
     FUZZ_CHECK(!request.output.empty());
+    // 16 bits only as an undithered PNG.
+    FUZZ_CHECK(r.depth == 8 || (r.depth == 16 && r.format == ImageFormat::Png && !r.dither));
     // Small images are rendered in full; the renderer streams, so size never matters to it.
     if (static_cast<std::int64_t>(r.width) * r.height > 4096) {
         return;
