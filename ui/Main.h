@@ -7,6 +7,7 @@
 //   MainDesign.cpp       the controls as designed: places, faces, texts, bindings
 //   Main.cpp             FormCreate, FormDestroy, Quit, About, the keys, closing
 //   SettingKeys.cpp      the keys kept in the settings file, in one table
+//   OptionsMenu.cpp      the Options menu: dither and the three blends for the next save
 //   SaveCommand.cpp      btnSaveClick and the controls it disables meanwhile
 //   Progress.cpp         WMProgress and DrawProgress (the picture: ProgressPicture.cpp)
 //   ColorPickers.cpp     the swatches' and the colour boxes' handlers
