@@ -45,8 +45,9 @@ section() {
     cat <<EOF
 ## Smooth gradients: dither and 16 bits
 
-Measured by \`bench/smooth.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'), $repetitions repetitions of
-each benchmark (medians); load average $load_start at the start, $load_end at the end. The
+Measured by \`bench/smooth.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'), $repetitions repetitions
+of each benchmark (medians); load average $load_start at the start, $load_end at the end
+(a shared machine: ratios within one run mean more than absolute times). The
 gradient is the default one, #0000FF to #000000, sRGB blend (the blend changes only the n
 band values, computed once per image). Each benchmark (\`BM_RenderPngDither\`,
 \`BM_RenderPng16\` in bench/bench_smooth.cpp) streams the file as the renderer does and
@@ -95,7 +96,8 @@ copied along; with vertical bands the rows repeat every 16 rows (every row, with
 dither), so those are made once. Each band's value is turned once into its whole part and
 the first matrix entry that steps it up, so a dithered sample is a compare and an add. The
 rest is deflate, which has more to do than for the classic file: dithered rows are less
-regular, and 16-bit rows are twice as long.
+regular, and 16-bit rows are twice as long. Ratios a little below 1 come from the encoder
+summing the Adler-32 itself, faster than zlib does inside deflate (the floor).
 EOF
 }
 
