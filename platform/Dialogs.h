@@ -4,8 +4,6 @@
 // plain object holding its properties; running it goes through a backend, so the window's
 // Qt backend shows the real dialog while headless runs cancel and tests answer at once.
 
-#include <vector>
-
 #include "platform/Types.h"
 
 namespace nyanso {
@@ -47,50 +45,5 @@ class DialogBackend {
 // Installs a backend and answers the one it replaces; nullptr restores the headless one,
 // which cancels every dialog.
 DialogBackend* SetDialogBackend(DialogBackend* backend);
-
-// Answers every dialog at once with what it was told, and keeps what each dialog held
-// when it was run. For tests.
-class RecordingDialogBackend : public DialogBackend {
-  public:
-    struct SaveRun {
-        HWND owner;
-        UString title;
-        UString defaultExt;
-        UString fileName;
-        UString filter;
-    };
-    struct ColorRun {
-        HWND owner;
-        TColor startColor;
-    };
-
-    // The answers of the following runs.
-    bool saveAccepts = false;
-    UString saveFileName;
-    bool colorAccepts = false;
-    TColor colorChosen = 0;
-
-    bool RunSaveDialog(HWND owner, TSaveDialog& dialog) override;
-    bool RunColorDialog(HWND owner, TColorDialog& dialog) override;
-
-    const std::vector<SaveRun>& saveRuns() const { return saveRuns_; }
-    const std::vector<ColorRun>& colorRuns() const { return colorRuns_; }
-
-  private:
-    std::vector<SaveRun> saveRuns_;
-    std::vector<ColorRun> colorRuns_;
-};
-
-// Installs a dialog backend for the life of the object.
-class ScopedDialogBackend {
-  public:
-    explicit ScopedDialogBackend(DialogBackend* backend) : previous_(SetDialogBackend(backend)) {}
-    ~ScopedDialogBackend() { SetDialogBackend(previous_); }
-    ScopedDialogBackend(const ScopedDialogBackend&) = delete;
-    ScopedDialogBackend& operator=(const ScopedDialogBackend&) = delete;
-
-  private:
-    DialogBackend* previous_;
-};
 
 }  // namespace nyanso

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/Types.h"
 
 namespace nyanso {
@@ -26,37 +24,5 @@ void MessageBoxW(HWND owner, const UString& text, const UString& caption, unsign
 
 // Installs a backend and answers the one it replaces; nullptr restores the headless one.
 MessageBoxBackend* SetMessageBoxBackend(MessageBoxBackend* backend);
-
-// Keeps every box it is asked to show, without showing anything. For tests.
-class RecordingMessageBoxBackend : public MessageBoxBackend {
-public:
-    struct Shown {
-        HWND owner;
-        UString text;
-        UString caption;
-        unsigned style;
-    };
-    void Show(HWND owner, const UString& text, const UString& caption, unsigned style) override {
-        shown_.push_back({owner, text, caption, style});
-    }
-    const std::vector<Shown>& shown() const { return shown_; }
-    void Reset() { shown_.clear(); }
-
-private:
-    std::vector<Shown> shown_;
-};
-
-// Installs a message-box backend for the life of the object.
-class ScopedMessageBoxBackend {
-public:
-    explicit ScopedMessageBoxBackend(MessageBoxBackend* backend)
-        : previous_(SetMessageBoxBackend(backend)) {}
-    ~ScopedMessageBoxBackend() { SetMessageBoxBackend(previous_); }
-    ScopedMessageBoxBackend(const ScopedMessageBoxBackend&) = delete;
-    ScopedMessageBoxBackend& operator=(const ScopedMessageBoxBackend&) = delete;
-
-private:
-    MessageBoxBackend* previous_;
-};
 
 }  // namespace nyanso

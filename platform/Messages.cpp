@@ -1,5 +1,7 @@
 #include "platform/Messages.h"
 
+#include <cstddef>
+
 namespace nyanso {
 
 namespace {
@@ -36,18 +38,6 @@ MessageBackend* SetMessageBackend(MessageBackend* backend) {
     MessageBackend* previous = current;
     current = backend != nullptr ? backend : &headless;
     return previous == &headless ? nullptr : previous;
-}
-
-bool RecordingMessageBackend::Post(HWND window, unsigned message, WPARAM wParam, LPARAM lParam) {
-    posted_.push_back({window, message, wParam, lParam, pumps_});
-    return true;
-}
-
-void RecordingMessageBackend::ProcessMessages() { ++pumps_; }
-
-void RecordingMessageBackend::Reset() {
-    posted_.clear();
-    pumps_ = 0;
 }
 
 }  // namespace nyanso

@@ -10,14 +10,16 @@
 #include "cli/Render.h"
 #include "imagefiles/BmpWriter.h"
 #include "imagefiles/PngWriter.h"
-#include "platform/Messages.h"
 #include "platform/SysColors.h"
-#include "tests/cli/MemorySink.h"
+#include "tests/support/MemorySink.h"
+#include "tests/support/RecordingMessages.h"
 #include "toolz/FormToolz.h"
 #include "toolz/GradientRows.h"
 
 namespace nyanso {
 namespace {
+
+using testing::MemorySink;
 
 struct BytesCase {
     const char* name;
@@ -32,7 +34,7 @@ std::string WindowPathBytes(const GradientRequest& image) {
     } else {
         WriteBmp(sink, *bitmap);
     }
-    return sink.bytes;
+    return sink.Text();
 }
 
 std::string RendererBytes(const GradientRequest& image, std::vector<int>* percents = nullptr) {
@@ -42,7 +44,7 @@ std::string RendererBytes(const GradientRequest& image, std::vector<int>* percen
             percents->push_back(p);
         }
     });
-    return sink.bytes;
+    return sink.Text();
 }
 
 class RenderBytesTest : public ::testing::TestWithParam<BytesCase> {};

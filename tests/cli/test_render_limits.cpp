@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,34 +19,14 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ResourceLimit;
 
-struct Outcome {
-    int status = -1;
-    std::string err;
-};
+using Outcome = testing::ProgramRun;
 
 class RenderLimitTest : public ::testing::Test {
   protected:
-    // Runs the program under the limits, its messages in English, its error output
-    // into a file outside the test folder's count.
-    Outcome Run(const std::vector<ResourceLimit>& limits, std::vector<std::string> args) {
-        const fs::path err = dir_.string() + ".stderr";
-        args.insert(args.begin(), NYANSO_RENDER_PATH);
-        const int status = testing::RunInChild(limits, [&] {
-            const int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(fd, 2);
-            std::vector<char*> argv;
-            for (std::string& a : args) {
-                argv.push_back(a.data());
-            }
-            argv.push_back(nullptr);
-            char locale[] = "LC_ALL=C.UTF-8";
-            char* envp[] = {locale, nullptr};
-            ::execve(NYANSO_RENDER_PATH, argv.data(), envp);
-            return 123;
-        });
-        Outcome outcome{status, testing::ReadFileBytes(err)};
-        fs::remove(err);
-        return outcome;
+    // Runs the program under the limits, its messages in English.
+    static Outcome Run(const std::vector<ResourceLimit>& limits,
+                       const std::vector<std::string>& args) {
+        return testing::RunProgram(NYANSO_RENDER_PATH, args, {"LC_ALL=C.UTF-8"}, limits);
     }
 
     std::size_t EntryCount() const { return temp_.EntryCount(); }

@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "imagefiles/PngWriter.h"
-#include "tests/cli/MemorySink.h"
 #include "tests/cli/RenderRun.h"
+#include "tests/support/MemorySink.h"
 #include "tests/support/OrdinaryUser.h"
 #include "tests/support/TempFolder.h"
 #include "toolz/FormToolz.h"
@@ -43,9 +43,9 @@ constexpr const char* kOld = "the picture that was here before";
 // The bytes of kSmallPng: blue to black, 8 x 8.
 std::string SmallPng() {
     const auto bitmap = CreateGradientBitmap(0, 8, 8, 0x00FF0000, 0, true);
-    MemorySink sink;
+    testing::MemorySink sink;
     WritePng(sink, *bitmap, 8, 8);
-    return sink.bytes;
+    return sink.Text();
 }
 
 struct stat StatOf(const fs::path& path) {

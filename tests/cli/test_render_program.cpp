@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,63 +13,27 @@
 
 #include "imagefiles/BmpWriter.h"
 #include "imagefiles/PngWriter.h"
-#include "tests/cli/MemorySink.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/MemorySink.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UnwritablePaths.h"
 #include "toolz/FormToolz.h"
-
-extern char** environ;
 
 namespace nyanso {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::MemorySink;
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using RunResult = testing::ProgramRun;
 
 class RenderProgramTest : public ::testing::Test {
   protected:
-    // Runs the program with the arguments and the locale; standard output and error go to
-    // files, so nothing can fill a pipe and stall.
-    RunResult Run(std::vector<std::string> args, const std::string& locale = "en_US.UTF-8") {
-        const fs::path out = dir_ / "stdout";
-        const fs::path err = dir_ / "stderr";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        args.insert(args.begin(), NYANSO_RENDER_PATH);
-        std::vector<char*> argv;
-        for (std::string& a : args) {
-            argv.push_back(a.data());
-        }
-        argv.push_back(nullptr);
-        std::vector<std::string> envStrings = {"LC_ALL=" + locale, "PATH=/usr/bin:/bin"};
-        std::vector<char*> envp;
-        for (std::string& e : envStrings) {
-            envp.push_back(e.data());
-        }
-        envp.push_back(nullptr);
-        pid_t pid = 0;
-        RunResult result;
-        if (posix_spawn(&pid, NYANSO_RENDER_PATH, &actions, nullptr, argv.data(), envp.data()) ==
-            0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        result.out = testing::ReadFileBytes(out);
-        result.err = testing::ReadFileBytes(err);
-        fs::remove(out);
-        fs::remove(err);
-        return result;
+    // Runs the program with the arguments and the locale.
+    static RunResult Run(const std::vector<std::string>& args,
+                         const std::string& locale = "en_US.UTF-8") {
+        return testing::RunProgram(NYANSO_RENDER_PATH, args,
+                                   {"LC_ALL=" + locale, "PATH=/usr/bin:/bin"});
     }
 
     std::size_t EntryCount() const { return temp_.EntryCount(); }
@@ -85,14 +46,14 @@ std::string WindowPng(std::int32_t w, std::int32_t h, TColor s, TColor e, bool h
     const auto bitmap = CreateGradientBitmap(0, w, h, s, e, horizontal);
     MemorySink sink;
     WritePng(sink, *bitmap, w, h);
-    return sink.bytes;
+    return sink.Text();
 }
 
 std::string WindowBmp(std::int32_t w, std::int32_t h, TColor s, TColor e, bool horizontal) {
     const auto bitmap = CreateGradientBitmap(0, w, h, s, e, horizontal);
     MemorySink sink;
     WriteBmp(sink, *bitmap);
-    return sink.bytes;
+    return sink.Text();
 }
 
 TEST_F(RenderProgramTest, WritesThePngAndReportsTheTime) {
@@ -207,48 +168,27 @@ TEST_F(RenderProgramTest, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(version.out, "Nyanso 1.50\n");
 }
 
-struct WriteFailureCase {
-    const char* name;
-    const char* target;  // relative to the test folder, or an absolute path
-    const char* reason;
-};
-
 class RenderWriteFailureTest : public RenderProgramTest,
-                               public ::testing::WithParamInterface<WriteFailureCase> {};
+                               public ::testing::WithParamInterface<testing::UnwritablePath> {};
 
 TEST_P(RenderWriteFailureTest, ExitsWithOneNamesTheReasonAndLeavesNoFile) {
-    testing::WriteFileBytes(dir_ / "regular", "a file, not a folder");
-    fs::create_directory(dir_ / "folder.png");
-    const std::string target = GetParam().target[0] == '/' ? std::string(GetParam().target)
-                                                           : (dir_ / GetParam().target).string();
+    const std::string target = GetParam().prepare(dir_, "a.png").string();
     const std::size_t before = EntryCount();
     const RunResult r = Run({"-q", "--width", "8", "--height", "8", target});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err,
               "Something went wrong. " + std::string(GetParam().reason) + ": " + target + "\n");
     EXPECT_EQ(EntryCount(), before);
-    EXPECT_EQ(testing::ReadFileBytes(dir_ / "regular"), "a file, not a folder");
+    if (fs::exists(dir_ / testing::kPlainFileName)) {
+        EXPECT_EQ(testing::ReadFileBytes(dir_ / testing::kPlainFileName), testing::kPlainFileText);
+    }
 }
 
-// A name beyond what the file system allows, and a path beyond what the system takes.
-const std::string kNameTooLong = std::string(300, 'n') + ".png";
-const std::string kPathTooLong = [] {
-    std::string path;
-    while (path.size() <= 5000) {
-        path += "folder/";
-    }
-    return path + "a.png";
-}();
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RenderWriteFailureTest,
-    ::testing::Values(WriteFailureCase{"MissingFolder", "missing/a.png",
-                                       "No such file or directory"},
-                      WriteFailureCase{"PathThroughAFile", "regular/a.png", "Not a directory"},
-                      WriteFailureCase{"FolderAtThePath", "folder.png", "Is a directory"},
-                      WriteFailureCase{"NameTooLong", kNameTooLong.c_str(), "File name too long"},
-                      WriteFailureCase{"PathTooLong", kPathTooLong.c_str(), "File name too long"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RenderWriteFailureTest,
+                         ::testing::ValuesIn(testing::UnwritablePaths(
+                             {"MissingFolder", "PathThroughAFile", "FolderAtThePath", "NameTooLong",
+                              "PathTooLong"})),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(RenderProgramTest, FullDiskFails) {
     // /dev/full is written in place, never replaced; every write fails with "no space".

@@ -7,18 +7,12 @@
 #include <vector>
 
 #include "imagefiles/Adler32.h"
+#include "tests/support/Noise.h"
 
 namespace nyanso {
 namespace {
 
-std::vector<std::uint8_t> Noise(std::size_t size, std::uint32_t seed) {
-    std::vector<std::uint8_t> bytes(size);
-    for (auto& b : bytes) {
-        seed = seed * 1664525u + 1013904223u;
-        b = static_cast<std::uint8_t>(seed >> 24);
-    }
-    return bytes;
-}
+using testing::Noise;
 
 std::uint32_t ZlibAdler(std::uint32_t start, const std::vector<std::uint8_t>& bytes) {
     if (bytes.empty()) {

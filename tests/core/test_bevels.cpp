@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/PixelCanvas.h"
+#include "tests/support/PixelCanvas.h"
 #include "toolz/FormToolz.h"
 
 namespace nyanso {

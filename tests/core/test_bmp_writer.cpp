@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "PngTestReader.h"
 #include "imagefiles/BmpWriter.h"
 #include "platform/TextConvert.h"
+#include "tests/support/PngTestReader.h"
 #include "tests/support/TempFolder.h"
 
 namespace nyanso {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Dialogs.h"
+#include "tests/support/RecordingDialogs.h"
 
 namespace nyanso {
 namespace {

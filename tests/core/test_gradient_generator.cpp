@@ -8,6 +8,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Messages.h"
 #include "platform/SysColors.h"
+#include "tests/support/RecordingMessages.h"
 #include "toolz/FormToolz.h"
 #include "toolz/GradientRows.h"
 #include "toolz/ProgressSteps.h"

@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "imagefiles/BmpWriter.h"
@@ -19,7 +20,9 @@
 #include "platform/FileOutput.h"
 #include "platform/TextConvert.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Noise.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UnwritablePaths.h"
 
 namespace nyanso {
 namespace {
@@ -28,23 +31,14 @@ namespace fs = std::filesystem;
 
 enum class Writer { Png, Bmp };
 
-enum class Fault {
-    NameTooLong,   // one name beyond what the file system allows
-    PathTooLong,   // a whole path beyond what the system takes
-    FileTooLarge,  // the file may not grow past a few bytes: a disk full part-way
-};
+// NameTooLong and PathTooLong from the table of unwritable paths, and FileTooLarge: the
+// file may not grow past a few bytes, a disk full part-way.
+constexpr const char* kFileTooLarge = "FileTooLarge";
 
 // 64 x 64 pixels of noise: no compression brings it below a few bytes.
 void MakeNoise(TBitmap& bitmap) {
     bitmap.SetSize(64, 64);
-    std::uint32_t state = 12345;
-    for (int y = 0; y < 64; ++y) {
-        std::uint8_t* row = bitmap.ScanLine(y);
-        for (int x = 0; x < 64 * 3; ++x) {
-            state = state * 1103515245u + 12345u;
-            row[x] = static_cast<std::uint8_t>(state >> 16);
-        }
-    }
+    testing::FillWithNoise(bitmap, 12345);
 }
 
 void Write(Writer writer, const std::string& path, const TBitmap& bitmap) {
@@ -69,7 +63,7 @@ int FailureCode(Writer writer, const std::string& path, const TBitmap& bitmap) {
     }
 }
 
-class ImageFileFaultTest : public ::testing::TestWithParam<std::tuple<Writer, Fault>> {
+class ImageFileFaultTest : public ::testing::TestWithParam<std::tuple<Writer, std::string_view>> {
   protected:
     testing::TempFolder temp_{"nyanso-image-faults"};
     const fs::path dir_ = temp_.path();
@@ -80,29 +74,16 @@ TEST_P(ImageFileFaultTest, RaisesFileErrorWithTheReasonAndThePath) {
     TBitmap bitmap;
     MakeNoise(bitmap);
     const std::string ext = writer == Writer::Png ? ".png" : ".bmp";
-    switch (fault) {
-        case Fault::NameTooLong: {
-            const std::string path = (dir_ / (std::string(300, 'n') + ext)).string();
-            EXPECT_EQ(FailureCode(writer, path, bitmap), ENAMETOOLONG);
-            break;
-        }
-        case Fault::PathTooLong: {
-            std::string path = dir_.string();
-            while (path.size() <= 5000) {
-                path += "/folder";
-            }
-            path += "/a" + ext;
-            EXPECT_EQ(FailureCode(writer, path, bitmap), ENAMETOOLONG);
-            break;
-        }
-        case Fault::FileTooLarge: {
-            const std::string path = (dir_ / ("a" + ext)).string();
-            const int status = testing::RunInChild({{RLIMIT_FSIZE, 1024}}, [&] {
-                return FailureCode(writer, path, bitmap) == EFBIG ? 0 : 1;
-            });
-            EXPECT_EQ(status, 0);
-            break;
-        }
+    if (fault == kFileTooLarge) {
+        const std::string path = (dir_ / ("a" + ext)).string();
+        const int status = testing::RunInChild({{RLIMIT_FSIZE, 1024}}, [&] {
+            return FailureCode(writer, path, bitmap) == EFBIG ? 0 : 1;
+        });
+        EXPECT_EQ(status, 0);
+    } else {
+        const testing::UnwritablePath unwritable = testing::UnwritablePaths({fault}).front();
+        const std::string path = unwritable.prepare(dir_, "a" + ext).string();
+        EXPECT_EQ(FailureCode(writer, path, bitmap), unwritable.error);
     }
     // Nothing but, at most, the file itself.
     for (const auto& entry : fs::directory_iterator(dir_)) {
@@ -112,41 +93,27 @@ TEST_P(ImageFileFaultTest, RaisesFileErrorWithTheReasonAndThePath) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, ImageFileFaultTest,
                          ::testing::Combine(::testing::Values(Writer::Png, Writer::Bmp),
-                                            ::testing::Values(Fault::NameTooLong,
-                                                              Fault::PathTooLong,
-                                                              Fault::FileTooLarge)),
+                                            ::testing::Values("NameTooLong", "PathTooLong",
+                                                              kFileTooLarge)),
                          [](const auto& info) {
-                             const char* writer =
-                                 std::get<0>(info.param) == Writer::Png ? "Png" : "Bmp";
-                             switch (std::get<1>(info.param)) {
-                                 case Fault::NameTooLong:
-                                     return std::string(writer) + "NameTooLong";
-                                 case Fault::PathTooLong:
-                                     return std::string(writer) + "PathTooLong";
-                                 case Fault::FileTooLarge:
-                                     return std::string(writer) + "FileTooLarge";
-                             }
-                             return std::string(writer);
+                             return std::string(std::get<0>(info.param) == Writer::Png ? "Png"
+                                                                                       : "Bmp") +
+                                    std::string(std::get<1>(info.param));
                          });
 
 // The temporary file beside the target must not need a longer name than the target.
 TEST(OutputFileNameTest, LongestNameTheFileSystemTakesIsReplaced) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("nyanso-longest-name-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const fs::path target = dir / (std::string(251, 'n') + ".png");
+    const testing::TempFolder temp("nyanso-longest-name");
+    const fs::path target = temp.path() / (std::string(251, 'n') + ".png");
     ASSERT_EQ(target.filename().string().size(), 255u);
-    std::ofstream(target) << "old";
+    testing::WriteFileBytes(target, "old");
     {
         OutputFile file(target.string());
         file.Write("new", 3);
         file.Commit();
     }
-    std::ifstream in(target);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
-    fs::remove_all(dir);
+    EXPECT_EQ(testing::ReadFileBytes(target), "new");
+    EXPECT_EQ(temp.EntryCount(), 1u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/CommandLine.h"
 #include "platform/Locale.h"
 #include "platform/MessageBox.h"
+#include "tests/support/RecordingMessageBoxes.h"
 #include "toolz/Toolz.h"
 
 namespace nyanso {

@@ -4,11 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,6 +13,7 @@
 #include "platform/Bitmap.h"
 #include "platform/TextConvert.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
 #include "toolz/FormToolz.h"
 
 namespace nyanso {
@@ -33,13 +30,9 @@ TEST(OutOfMemoryTest, ImageBeyondTheAddressSpaceIsEmptyAndNeverSaved) {
     if (kUnderAddressSanitizer) {
         GTEST_SKIP() << "an address-space limit cannot be set under AddressSanitizer";
     }
-    namespace fs = std::filesystem;
-    const fs::path dir =
-        fs::temp_directory_path() / ("nyanso-out-of-memory-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const fs::path userFile = dir / "wallpaper.png";
-    std::ofstream(userFile, std::ios::binary) << "the user's picture";
+    const testing::TempFolder temp("nyanso-out-of-memory");
+    const std::filesystem::path userFile = temp.path() / "wallpaper.png";
+    testing::WriteFileBytes(userFile, "the user's picture");
 
     // Room for the program and a small image, far from the 192 MiB of an 8192 x 8192 one.
     const rlim_t limit = CurrentAddressSpace() + 64 * kMiB;
@@ -63,10 +56,8 @@ TEST(OutOfMemoryTest, ImageBeyondTheAddressSpaceIsEmptyAndNeverSaved) {
     });
     EXPECT_EQ(status, 0) << "1: no empty image, 2: the next image failed, 3: the empty image "
                             "was saved, >128: a signal";
-    std::ifstream in(userFile, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the user's picture");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
-    fs::remove_all(dir);
+    EXPECT_EQ(testing::ReadFileBytes(userFile), "the user's picture");
+    EXPECT_EQ(temp.EntryCount(), 1u);
 }
 
 }  // namespace

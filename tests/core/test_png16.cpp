@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "PngTestReader.h"
+#include "tests/support/PngTestReader.h"
 #include "imagefiles/PngEncoder.h"
 #include "imagefiles/PngFilter.h"
 #include "toolz/SmoothRows.h"

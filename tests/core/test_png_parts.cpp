@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "PngTestReader.h"
 #include "imagefiles/PngChunk.h"
 #include "imagefiles/PngFilter.h"
+#include "tests/support/Noise.h"
+#include "tests/support/PngTestReader.h"
 
 namespace nyanso {
 namespace {
@@ -78,12 +79,8 @@ class PngFilterWidthTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(PngFilterWidthTest, NoisyRowMatchesTheDefinitionAndStaysInItsScanline) {
     const int width = GetParam();
-    Bytes row(3 * static_cast<std::size_t>(width));
-    std::uint32_t seed = 12345u + static_cast<std::uint32_t>(width);
-    for (auto& b : row) {
-        seed = seed * 1103515245u + 12345u;
-        b = static_cast<std::uint8_t>(seed >> 16);
-    }
+    const Bytes row = testing::Noise(3 * static_cast<std::size_t>(width),
+                                     12345u + static_cast<std::uint32_t>(width));
     Bytes expected = {1};
     for (int x = 0; x < width; ++x) {
         for (int channel : {2, 1, 0}) {  // red, green, blue

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "PngTestReader.h"
 #include "imagefiles/PngFilter.h"
 #include "imagefiles/PngWriter.h"
 #include "platform/Bitmap.h"
+#include "tests/support/Noise.h"
+#include "tests/support/PngTestReader.h"
 
 namespace nyanso {
 namespace {
@@ -68,13 +69,14 @@ TEST_P(PngStreamTest, IdatDataAreByteForByteZlibsStream) {
     const StreamCase& c = GetParam();
     TBitmap bitmap;
     bitmap.SetSize(c.width, c.height);
-    std::uint32_t seed = 99;
-    for (int y = 0; y < c.height; ++y) {
-        std::uint8_t* row = bitmap.ScanLine(y);
-        for (int i = 0; i < 3 * c.width; ++i) {
-            seed = seed * 1103515245u + 12345u;
-            row[i] = c.noisy ? static_cast<std::uint8_t>(seed >> 16)
-                             : static_cast<std::uint8_t>((i / 3 + y) & 0xFF);
+    if (c.noisy) {
+        testing::FillWithNoise(bitmap, 99);
+    } else {
+        for (int y = 0; y < c.height; ++y) {
+            std::uint8_t* row = bitmap.ScanLine(y);
+            for (int i = 0; i < 3 * c.width; ++i) {
+                row[i] = static_cast<std::uint8_t>((i / 3 + y) & 0xFF);
+            }
         }
     }
     testing::MemorySink sink;

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "PngTestReader.h"
 #include "imagefiles/PngEncoder.h"
 #include "imagefiles/PngWriter.h"
 #include "platform/TextConvert.h"
+#include "tests/support/Noise.h"
+#include "tests/support/PngRoundTrip.h"
+#include "tests/support/PngTestReader.h"
 #include "tests/support/TempFolder.h"
 #include "toolz/FormToolz.h"
 
@@ -23,30 +25,10 @@ namespace {
 using testing::DecodedPng;
 using testing::DecodePng;
 using testing::MemorySink;
+using testing::Noise;
+using testing::RgbOf;
 using Bytes = std::vector<std::uint8_t>;
 namespace fs = std::filesystem;
-
-// The red, green, blue samples of a bitmap, top row first, as a PNG holds them.
-Bytes RgbOf(const TBitmap& bitmap) {
-    Bytes rgb;
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        const std::uint8_t* p = bitmap.ScanLine(y);
-        for (int x = 0; x < bitmap.Width(); ++x, p += 3) {
-            rgb.insert(rgb.end(), {p[2], p[1], p[0]});
-        }
-    }
-    return rgb;
-}
-
-// Deterministic bytes that deflate cannot shrink much.
-Bytes Noise(std::size_t size, std::uint32_t seed) {
-    Bytes bytes(size);
-    for (auto& b : bytes) {
-        seed = seed * 1103515245u + 12345u;
-        b = static_cast<std::uint8_t>(seed >> 23);
-    }
-    return bytes;
-}
 
 TEST(PngWriterTest, OnePixelFileHasExactlyHeaderDataAndEnd) {
     TBitmap bitmap;
@@ -74,17 +56,11 @@ TEST(PngWriterTest, OnePixelFileHasExactlyHeaderDataAndEnd) {
     EXPECT_EQ(end, (Bytes{0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82}));
 }
 
-struct RoundTripCase {
-    const char* name;
-    int width, height;
-    bool horizontal;
-};
-
-class PngRoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
+class PngRoundTripTest : public ::testing::TestWithParam<testing::PngRoundTripCase> {};
 
 TEST_P(PngRoundTripTest, InflatesBackToTheSamePixels) {
-    const RoundTripCase& c = GetParam();
-    auto bitmap = CreateGradientBitmap(0, c.width, c.height, 0x00FF8000, 0x000A14F0, c.horizontal);
+    const testing::PngRoundTripCase& c = GetParam();
+    auto bitmap = testing::RoundTripBitmap(c);
     MemorySink sink;
     WritePng(sink, *bitmap, c.width, c.height);
     const DecodedPng png = DecodePng(sink.bytes);
@@ -93,13 +69,7 @@ TEST_P(PngRoundTripTest, InflatesBackToTheSamePixels) {
     EXPECT_EQ(png.rgb, RgbOf(*bitmap));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PngRoundTripTest,
-                         ::testing::Values(RoundTripCase{"OnePixel", 1, 1, true},
-                                           RoundTripCase{"SmallHorizontal", 5, 3, true},
-                                           RoundTripCase{"SmallVertical", 5, 3, false},
-                                           RoundTripCase{"TallHorizontal", 17, 300, true},
-                                           RoundTripCase{"WideVertical", 1000, 40, false},
-                                           RoundTripCase{"OneRowVertical", 257, 1, false}),
+INSTANTIATE_TEST_SUITE_P(Sizes, PngRoundTripTest, ::testing::ValuesIn(testing::PngRoundTripCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PngWriterTest, NoisyPixelsRoundTrip) {
@@ -178,13 +148,15 @@ TEST(PngEncoderTest, EveryIdatButTheLastCarries65535Bytes) {
 }
 
 TEST(PngEncoderTest, StreamOfExactlyOneBufferGivesOneFullChunkAndNoEmptyOne) {
-    // Look for a width whose one noisy row compresses to exactly 65535 bytes.
+    // One noisy row of this width compresses to a zlib stream of exactly 65535 bytes: the
+    // encoder's buffer fills just as the stream ends. Should a newer zlib compress the row
+    // to another size (PngStreamTest compares the stream with zlib's own), find the width
+    // anew around this one; the test must not pass without the case.
+    constexpr int kExactWidth = 21836;
+    EXPECT_EQ(IdatSizes(EncodeNoise(kExactWidth, 1)), std::vector<std::size_t>{65535u});
+    // Widths around it end the stream just before, at or just after a full buffer.
     for (int width = 21780; width <= 21860; ++width) {
         const std::vector<std::size_t> sizes = IdatSizes(EncodeNoise(width, 1));
-        if (sizes.size() == 1 && sizes[0] == 65535u) {
-            SUCCEED() << "width " << width;
-            return;
-        }
         ASSERT_FALSE(sizes.empty());
         for (const std::size_t s : sizes) {
             ASSERT_GE(s, 1u) << "empty IDAT chunk at width " << width;
@@ -193,7 +165,6 @@ TEST(PngEncoderTest, StreamOfExactlyOneBufferGivesOneFullChunkAndNoEmptyOne) {
             ASSERT_EQ(sizes[0], 65535u);
         }
     }
-    GTEST_SKIP() << "no width in the range gives a stream of exactly 65535 bytes";
 }
 
 TEST(PngEncoderTest, RowsMustMatchTheHeight) {

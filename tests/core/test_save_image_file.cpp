@@ -11,13 +11,14 @@
 #include <iterator>
 #include <string>
 
-#include "FullDiskTarget.h"
-#include "PngTestReader.h"
 #include "imagefiles/BmpWriter.h"
 #include "imagefiles/PngWriter.h"
 #include "imagefiles/SaveImageFile.h"
 #include "platform/TextConvert.h"
+#include "tests/support/FullDiskTarget.h"
+#include "tests/support/PngTestReader.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UnwritablePaths.h"
 #include "toolz/FormToolz.h"
 
 namespace nyanso {
@@ -25,10 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::MemorySink;
-
-std::string Bytes(const MemorySink& sink) {
-    return {sink.bytes.begin(), sink.bytes.end()};
-}
 
 class SaveImageFileTest : public ::testing::Test {
   protected:
@@ -61,7 +58,7 @@ TEST_F(SaveImageFileTest, PngIsWhatThePngWriterMakesAndReplacesTheOldFile) {
     Save(path, ImageFormat::Png);
     MemorySink expected;
     WritePng(expected, *bitmap_, kWidth, kHeight);
-    EXPECT_EQ(testing::ReadFileBytes(path), Bytes(expected));
+    EXPECT_EQ(testing::ReadFileBytes(path), expected.Text());
     EXPECT_EQ(EntryCount(), 1u);
 }
 
@@ -70,7 +67,7 @@ TEST_F(SaveImageFileTest, BmpIsWhatTheBmpWriterMakes) {
     Save(path, ImageFormat::Bmp);
     MemorySink expected;
     WriteBmp(expected, *bitmap_);
-    EXPECT_EQ(testing::ReadFileBytes(path), Bytes(expected));
+    EXPECT_EQ(testing::ReadFileBytes(path), expected.Text());
     EXPECT_EQ(EntryCount(), 1u);
 }
 
@@ -92,16 +89,11 @@ TEST_F(SaveImageFileTest, AnEmptyBitmapWritesNothing) {
     EXPECT_EQ(EntryCount(), 1u);
 }
 
-struct FailureCase {
-    std::string name;
-    // Prepares the folder and answers the path to save to.
-    std::function<fs::path(const fs::path& dir)> path;
-};
-
-class SaveFailure : public SaveImageFileTest, public ::testing::WithParamInterface<FailureCase> {};
+class SaveFailure : public SaveImageFileTest,
+                    public ::testing::WithParamInterface<testing::UnwritablePath> {};
 
 TEST_P(SaveFailure, RaisesAndLeavesTheFolderAsItWas) {
-    const fs::path path = GetParam().path(dir_);
+    const fs::path path = GetParam().prepare(dir_, "a.PNG");
     const std::size_t before = EntryCount();
     for (const ImageFormat format : {ImageFormat::Png, ImageFormat::Bmp}) {
         try {
@@ -116,20 +108,8 @@ TEST_P(SaveFailure, RaisesAndLeavesTheFolderAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, SaveFailure,
-                         ::testing::Values(FailureCase{"MissingFolder",
-                                                       [](const fs::path& d) {
-                                                           return d / "missing" / "a.PNG";
-                                                       }},
-                                           FailureCase{"FolderAtThePath",
-                                                       [](const fs::path& d) {
-                                                           fs::create_directory(d / "a.PNG");
-                                                           return d / "a.PNG";
-                                                       }},
-                                           FailureCase{"PathThroughAFile",
-                                                       [](const fs::path& d) {
-                                                           std::ofstream(d / "plain") << "x";
-                                                           return d / "plain" / "a.PNG";
-                                                       }}),
+                         ::testing::ValuesIn(testing::UnwritablePaths(
+                             {"MissingFolder", "FolderAtThePath", "PathThroughAFile"})),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(SaveImageFileTest, AFullDeviceRaises) {

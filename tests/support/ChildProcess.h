@@ -1,14 +1,17 @@
 #pragma once
 
-// Runs a piece of a test in a child process under lowered resource limits, so that the
-// limit (memory, file size) hits the code under test and nothing else.
+// Child processes for the tests: a piece of a test run under lowered resource limits, so
+// that the limit (memory, file size) hits the code under test and nothing else; and a
+// built program run with its arguments, its environment and, if asked, such limits.
 
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 namespace nyanso::testing {
@@ -72,5 +75,21 @@ int RunInChild(const std::vector<ResourceLimit>& limits, Work work) {
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
+
+// What a program's run left: its exit status (as RunInChild answers it) and everything it
+// wrote to standard output and to standard error.
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs `program` with `args` and nothing but `environment` ("NAME=value"), its standard
+// input /dev/null, under `limits`, and waits for it to end. Its output goes to files in a
+// folder of its own, so nothing can fill a pipe and stall, and nothing lands in the
+// test's folders.
+ProgramRun RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                      const std::vector<std::string>& environment,
+                      const std::vector<ResourceLimit>& limits = {});
 
 }  // namespace nyanso::testing

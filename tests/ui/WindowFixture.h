@@ -22,6 +22,8 @@
 #include "platform/MessageBox.h"
 #include "platform/SysColors.h"
 #include "platform/qt/QtPlatform.h"
+#include "tests/support/RecordingDialogs.h"
+#include "tests/support/RecordingMessageBoxes.h"
 #include "ui/Application.h"
 #include "ui/Main.h"
 

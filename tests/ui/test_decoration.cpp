@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "WindowFixture.h"
-#include "platform/PixelCanvas.h"
+#include "tests/support/PixelCanvas.h"
 
 namespace nyanso::uitest {
 namespace {

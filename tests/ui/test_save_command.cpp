@@ -5,7 +5,7 @@
 
 #include "SaveFixture.h"
 #include "platform/NumberFormat.h"
-#include "tests/core/FullDiskTarget.h"
+#include "tests/support/FullDiskTarget.h"
 
 namespace nyanso::uitest {
 namespace {

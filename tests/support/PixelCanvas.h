@@ -1,8 +1,8 @@
 #pragma once
 
 // A canvas over a plain buffer of colour values, one per pixel, rows from the top.
-// Pixels outside the buffer are not drawn. Used where there is no window: in tests, and
-// to render the decoration without a display.
+// Pixels outside the buffer are not drawn. The tests draw the window's decoration into it
+// to look at every pixel without a display.
 
 #include <cstdint>
 #include <vector>

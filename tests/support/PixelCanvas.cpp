@@ -1,4 +1,4 @@
-#include "platform/PixelCanvas.h"
+#include "tests/support/PixelCanvas.h"
 
 #include "platform/LineRaster.h"
 #include "platform/SysColors.h"
