@@ -67,10 +67,10 @@ ByteVector UndoSubFilter(const ByteVector& scanlines, std::uint32_t width, std::
                          std::size_t pixelBytes, std::vector<std::size_t>* otherFilterRows) {
     const std::size_t samples = pixelBytes * std::size_t{width};
     const std::size_t lineSize = 1 + samples;
-    ByteVector rgb(samples * height);
     if (scanlines.size() < lineSize * height) {
         return {};
     }
+    ByteVector rgb(samples * height);
     for (std::size_t y = 0; y < height; ++y) {
         const std::uint8_t* line = &scanlines[y * lineSize];
         if (line[0] != 1) {
