@@ -11,7 +11,7 @@ namespace {
 
 // Without a window the box becomes a line on standard error: "Caption: text".
 class StderrMessageBox : public MessageBoxBackend {
-public:
+  public:
     void Show(HWND, const UString& text, const UString& caption, unsigned) override {
         const std::string line = ToUtf8(caption) + ": " + ToUtf8(text) + "\n";
         std::fputs(line.c_str(), stderr);

@@ -12,11 +12,10 @@ constexpr unsigned MB_ICONINFORMATION = 0x40;
 // How message boxes are shown. The window's Qt backend shows a modal box over the owner;
 // headless, the caption and the text go to standard error; tests record them.
 class MessageBoxBackend {
-public:
+  public:
     virtual ~MessageBoxBackend() = default;
     // Shows the box and returns when it has been closed.
-    virtual void Show(HWND owner, const UString& text, const UString& caption,
-                      unsigned style) = 0;
+    virtual void Show(HWND owner, const UString& text, const UString& caption, unsigned style) = 0;
 };
 
 // Shows a message box with one OK button, modal to `owner`.

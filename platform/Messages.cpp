@@ -9,7 +9,7 @@ namespace {
 // Headless: nothing is there to receive a message, so what is posted waits until the
 // next processing and is then dropped.
 class HeadlessQueue : public MessageBackend {
-public:
+  public:
     bool Post(HWND window, unsigned, WPARAM, LPARAM) override {
         if (window == 0) {
             return false;
@@ -19,7 +19,7 @@ public:
     }
     void ProcessMessages() override { waiting_ = 0; }
 
-private:
+  private:
     std::size_t waiting_ = 0;
 };
 
@@ -32,7 +32,9 @@ bool PostMessageW(HWND window, unsigned message, WPARAM wParam, LPARAM lParam) {
     return current->Post(window, message, wParam, lParam);
 }
 
-void ProcessMessages() { current->ProcessMessages(); }
+void ProcessMessages() {
+    current->ProcessMessages();
+}
 
 MessageBackend* SetMessageBackend(MessageBackend* backend) {
     MessageBackend* previous = current;

@@ -10,7 +10,7 @@ constexpr unsigned WM_USER = 0x0400;
 // Where posted window messages go and how waiting messages are handled. The window's Qt
 // backend delivers posts as events to the window; headless runs use a queue that drops them.
 class MessageBackend {
-public:
+  public:
     virtual ~MessageBackend() = default;
     // Queues a message for a window; answers whether it was queued.
     virtual bool Post(HWND window, unsigned message, WPARAM wParam, LPARAM lParam) = 0;
