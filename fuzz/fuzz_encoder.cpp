@@ -93,7 +93,7 @@ ByteVector ReadPng(const ByteVector& file, const GradientRequest& request) {
     const auto height = static_cast<std::uint32_t>(request.height);
     FUZZ_CHECK(scanlines.size() == (1 + 3 * std::size_t{width}) * height);
     std::vector<std::size_t> otherFilterRows;
-    ByteVector pixels = testing::UndoSubFilter(scanlines, width, height, &otherFilterRows);
+    ByteVector pixels = testing::UndoSubFilter(scanlines, width, height, 3, &otherFilterRows);
     FUZZ_CHECK(otherFilterRows.empty());
     for (std::size_t i = 0; i + 2 < pixels.size(); i += 3) {
         std::swap(pixels[i], pixels[i + 2]);  // red, green, blue to blue, green, red
