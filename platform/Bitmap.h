@@ -8,7 +8,7 @@ namespace nyanso {
 
 // Raised when the memory for a bitmap's pixels cannot be obtained.
 class BitmapAllocError : public std::bad_alloc {
-public:
+  public:
     const char* what() const noexcept override { return "not enough memory for the bitmap"; }
 };
 
@@ -20,7 +20,7 @@ std::size_t RowStride(int width);
 // bitmap, each padded with zero bytes to a multiple of 4; a pixel is blue, green, red.
 // A new bitmap is empty (0 x 0).
 class TBitmap {
-public:
+  public:
     TBitmap() = default;
     ~TBitmap();
     TBitmap(const TBitmap&) = delete;
@@ -53,7 +53,7 @@ public:
     // Releases the pixels: the bitmap becomes empty.
     void Clear() noexcept;
 
-private:
+  private:
     std::uint8_t* bits_ = nullptr;
     std::size_t size_ = 0;
     int width_ = 0;
@@ -63,13 +63,13 @@ private:
 // While one of these lives, every bitmap allocation on this thread fails, as it would
 // when memory runs out. For tests.
 class ScopedBitmapAllocFailure {
-public:
+  public:
     ScopedBitmapAllocFailure();
     ~ScopedBitmapAllocFailure();
     ScopedBitmapAllocFailure(const ScopedBitmapAllocFailure&) = delete;
     ScopedBitmapAllocFailure& operator=(const ScopedBitmapAllocFailure&) = delete;
 
-private:
+  private:
     bool previous_;
 };
 

@@ -7,7 +7,7 @@ namespace {
 TCursor lastCursor = TCursor::crDefault;
 
 class HeadlessDesktop : public DesktopBackend {
-public:
+  public:
     int ScreenWidth() override { return 0; }
     int ScreenHeight() override { return 0; }
     void SetScreenCursor(TCursor) override {}
@@ -15,7 +15,7 @@ public:
 
 // Remembers the cursor whichever backend is installed.
 class CursorMemo : public DesktopBackend {
-public:
+  public:
     DesktopBackend* inner = nullptr;
     int ScreenWidth() override { return inner->ScreenWidth(); }
     int ScreenHeight() override { return inner->ScreenHeight(); }
@@ -42,6 +42,8 @@ DesktopBackend& Desktop() {
     return memo;
 }
 
-TCursor CurrentScreenCursor() { return lastCursor; }
+TCursor CurrentScreenCursor() {
+    return lastCursor;
+}
 
 }  // namespace nyanso

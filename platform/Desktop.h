@@ -9,7 +9,7 @@ namespace nyanso {
 enum class TCursor { crDefault, crHourGlass };
 
 class DesktopBackend {
-public:
+  public:
     virtual ~DesktopBackend() = default;
     // The primary screen's size in device pixels; 0 when there is no screen.
     virtual int ScreenWidth() = 0;

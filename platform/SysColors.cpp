@@ -59,6 +59,8 @@ std::uint32_t GetSysColor(int index) {
     return kDefaultColors[static_cast<std::size_t>(index)];
 }
 
-void SetSysColorSource(SysColorSource source) { Source() = std::move(source); }
+void SetSysColorSource(SysColorSource source) {
+    Source() = std::move(source);
+}
 
 }  // namespace nyanso

@@ -101,6 +101,8 @@ UString FromUtf8(std::string_view text) {
     return out;
 }
 
-UString FromAscii(std::string_view text) { return UString(text.begin(), text.end()); }
+UString FromAscii(std::string_view text) {
+    return UString(text.begin(), text.end());
+}
 
 }  // namespace nyanso

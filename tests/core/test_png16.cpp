@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/PngTestReader.h"
 #include "imagefiles/PngEncoder.h"
 #include "imagefiles/PngFilter.h"
+#include "tests/support/PngTestReader.h"
 #include "toolz/SmoothRows.h"
 
 namespace nyanso {
