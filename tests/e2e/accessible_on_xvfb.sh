@@ -9,6 +9,8 @@
 # Exits 77 (skipped) without the session's tools, xdotool or Python's AT-SPI bindings.
 # Every wait has a time limit; every process started here is ended on the way out.
 set -euo pipefail
+# shellcheck source=shell_helpers.sh
+. "$(dirname "$0")/shell_helpers.sh"
 
 if [ -z "${NYANSO_X11_SESSION:-}" ]; then
     exec "$(dirname "$0")/x11_session.sh" "$0" "$@"
@@ -40,15 +42,6 @@ fail() {
     exit 1
 }
 
-wait_for() {
-    local seconds="$1"
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
 
 x() { LC_ALL=C timeout 20 xdotool "$@"; }
 check() { timeout 60 "$python" "$here/atspi_check.py" "$@"; }

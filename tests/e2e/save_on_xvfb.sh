@@ -11,6 +11,8 @@
 # Xvfb, D-Bus, a window manager). Exits 77 (skipped) without one of the session's tools or
 # xdotool. Every wait has a time limit; every process started here is ended on the way out.
 set -euo pipefail
+# shellcheck source=shell_helpers.sh
+. "$(dirname "$0")/shell_helpers.sh"
 
 if [ -z "${NYANSO_X11_SESSION:-}" ]; then
     exec "$(dirname "$0")/x11_session.sh" "$0" "$@"
@@ -24,13 +26,7 @@ started=$(date +%s%N)
 work="$(mktemp -d)"
 app_pid=""
 cleanup() {
-    local pid
-    for pid in "$app_pid"; do
-        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
+    stop_pid "$app_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -46,17 +42,6 @@ fail() {
 # Conditions to wait for: a result box is up (its id in $work/box); the program has ended.
 result_box() { x search --name '^(Information|Error)$' >"$work/box" 2>/dev/null; }
 app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-
-# Waits until the command succeeds, polling every tenth of a second, for at most $1 s.
-wait_for() {
-    local seconds="$1"
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
 
 # The hex text the settings file stores for an ASCII text: four digits per character.
 hex_text() {

@@ -10,6 +10,8 @@
 # Exits 77 (skipped) when one of the tools is missing. Every wait has a time limit; every
 # process started here is ended, by its id, on the way out.
 set -euo pipefail
+# shellcheck source=shell_helpers.sh
+. "$(dirname "$0")/shell_helpers.sh"
 
 screen="1024x768x24"
 if [ "${1:-}" = "--screen" ]; then
@@ -25,13 +27,9 @@ done
 session="$(mktemp -d)"
 pids=()
 cleanup() {
-    local i pid
+    local i
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        pid="${pids[i]}"
-        if kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
+        stop_pid "${pids[i]}"
     done
     rm -rf "$session"
 }
@@ -43,17 +41,6 @@ fail() {
         [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; } >&2
     done
     exit 1
-}
-
-# Waits until the command succeeds, polling every tenth of a second, for at most $1 s.
-wait_for() {
-    local seconds="$1"
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
 }
 
 mkdir -m 700 "$session/runtime" "$session/home"
