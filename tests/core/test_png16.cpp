@@ -9,6 +9,7 @@
 #include "imagefiles/PngEncoder.h"
 #include "imagefiles/PngFilter.h"
 #include "tests/support/PngTestReader.h"
+#include "tests/support/SmoothRequest.h"
 #include "toolz/SmoothRows.h"
 
 namespace nyanso {
@@ -18,21 +19,8 @@ using testing::DecodedPng;
 using testing::DecodePng;
 using testing::MemorySink;
 using Bytes = std::vector<std::uint8_t>;
-
-// The request for an image of the given kind (PNG: the format plays no part in the rows).
-GradientRequest RequestFor(int width, int height, TColor start, TColor end, bool horizontal,
-                           Blend blend, bool dither, int depth) {
-    GradientRequest request{width, height, start, end, BandsFor(horizontal), ImageFormat::Png};
-    request.blend = blend;
-    request.dither = dither;
-    request.depth = depth;
-    return request;
-}
-
-SmoothRows Rows(int width, int height, TColor start, TColor end, bool horizontal, Blend blend,
-                bool dither, int depth) {
-    return SmoothRows(RequestFor(width, height, start, end, horizontal, blend, dither, depth));
-}
+using testing::RequestFor;
+using testing::Rows;
 
 Bytes Encode16(const std::vector<Bytes>& rows, int width) {
     MemorySink sink;

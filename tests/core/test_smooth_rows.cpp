@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/SmoothRequest.h"
 #include "toolz/BandValues.h"
 #include "toolz/GradientRows.h"
 #include "toolz/Quantize.h"
@@ -14,21 +15,8 @@ namespace nyanso {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// The request for an image of the given kind (PNG: the format plays no part in the rows).
-GradientRequest RequestFor(int width, int height, TColor start, TColor end, bool horizontal,
-                           Blend blend, bool dither, int depth) {
-    GradientRequest request{width, height, start, end, BandsFor(horizontal), ImageFormat::Png};
-    request.blend = blend;
-    request.dither = dither;
-    request.depth = depth;
-    return request;
-}
-
-SmoothRows Rows(int width, int height, TColor start, TColor end, bool horizontal, Blend blend,
-                bool dither, int depth) {
-    return SmoothRows(RequestFor(width, height, start, end, horizontal, blend, dither, depth));
-}
+using testing::RequestFor;
+using testing::Rows;
 
 TColor Rgb(int red, int green, int blue) {
     return red | (green << 8) | (blue << 16);
