@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/ChildProcess.h"
+
 extern char** environ;
 
 namespace nyanso::testing {
@@ -61,28 +63,6 @@ inline pid_t Start(std::vector<std::string> command, const std::filesystem::path
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return pid;
-}
-
-// The exit status of `pid`, 128 + the signal that ended it, or -1 when it did not end
-// within `limit` (it is then killed and collected).
-inline int WaitAtMost(pid_t pid, std::chrono::milliseconds limit) {
-    const auto giveUp = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        int status = 0;
-        const pid_t done = ::waitpid(pid, &status, WNOHANG);
-        if (done == pid) {
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        if (done < 0) {
-            return -1;
-        }
-        if (std::chrono::steady_clock::now() >= giveUp) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
 }
 
 }  // namespace nyanso::testing

@@ -9,9 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace nyanso::testing {
@@ -44,9 +46,32 @@ inline rlim_t CurrentAddressSpace() {
     return static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
 }
 
+// The exit status of `pid`, 128 + the signal that ended it, or -1 when it did not end
+// within `limit` (it is then killed and collected).
+inline int WaitAtMost(pid_t pid, std::chrono::milliseconds limit) {
+    const auto giveUp = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        int status = 0;
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) {
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        if (done < 0) {
+            return -1;
+        }
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 // Runs `work` (answering an exit status) in a child under `limits`. A write beyond the
 // file-size limit fails with EFBIG instead of ending the child. Answers the child's exit
-// status, 128 + the signal when a signal ended it, or -1 when it could not be started.
+// status, 128 + the signal when a signal ended it, or -1 when it could not be started or
+// did not end within four minutes.
 template <typename Work>
 int RunInChild(const std::vector<ResourceLimit>& limits, Work work) {
     const pid_t pid = ::fork();
@@ -69,11 +94,7 @@ int RunInChild(const std::vector<ResourceLimit>& limits, Work work) {
         }
         ::_exit(status);
     }
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid) {
-        return -1;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return WaitAtMost(pid, std::chrono::minutes(4));
 }
 
 // What a program's run left: its exit status (as RunInChild answers it) and everything it
