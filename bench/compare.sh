@@ -276,7 +276,7 @@ EOF
 ## The window's save: memory
 
 \`build/bench/nyanso_save_memory 8192 8192 FORMAT BANDS OUTPUT\` does what the save command
-does in a process of its own (generate, save with SaveImageFile, release) and reads its
+does in a process of its own (generate, save with WritePngFile or WriteBmpFile, release) and reads its
 peak resident memory (VmHWM).
 
 | Format | Bands | Image (MiB) | Peak (MiB) | Peak beyond the image (MiB) |

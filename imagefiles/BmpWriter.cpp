@@ -3,7 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "imagefiles/SaveImageFile.h"
+#include "imagefiles/SaveFile.h"
 #include "platform/TextConvert.h"
 
 namespace nyanso {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "imagefiles/PngEncoder.h"
-#include "imagefiles/SaveImageFile.h"
+#include "imagefiles/SaveFile.h"
 #include "platform/TextConvert.h"
 
 namespace nyanso {

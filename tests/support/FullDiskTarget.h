@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "imagefiles/SaveImageFile.h"
+#include "imagefiles/SaveFile.h"
 
 namespace nyanso::testing {
 

@@ -18,7 +18,7 @@
 #include "WindowFixture.h"
 #include "imagefiles/BmpWriter.h"
 #include "imagefiles/PngWriter.h"
-#include "imagefiles/SaveImageFile.h"
+#include "imagefiles/SaveFile.h"
 #include "platform/TextConvert.h"
 #include "toolz/FormToolz.h"
 #include "ui/FormatList.h"

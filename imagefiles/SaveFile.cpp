@@ -1,4 +1,4 @@
-#include "imagefiles/SaveImageFile.h"
+#include "imagefiles/SaveFile.h"
 
 #include <utility>
 

@@ -13,7 +13,7 @@
 
 #include "imagefiles/BmpWriter.h"
 #include "imagefiles/PngWriter.h"
-#include "imagefiles/SaveImageFile.h"
+#include "imagefiles/SaveFile.h"
 #include "platform/TextConvert.h"
 #include "tests/support/FullDiskTarget.h"
 #include "tests/support/PngTestReader.h"
@@ -27,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::MemorySink;
 
-class SaveImageFileTest : public ::testing::Test {
+class SaveFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
         bitmap_ = CreateGradientBitmap(0, kWidth, kHeight, 0x0000FF, 0xFF8000, false);
@@ -52,7 +52,7 @@ class SaveImageFileTest : public ::testing::Test {
     std::unique_ptr<TBitmap> bitmap_;
 };
 
-TEST_F(SaveImageFileTest, PngIsWhatThePngWriterMakesAndReplacesTheOldFile) {
+TEST_F(SaveFileTest, PngIsWhatThePngWriterMakesAndReplacesTheOldFile) {
     const fs::path path = dir_ / "a.PNG";
     PutOldFile(path);
     Save(path, ImageFormat::Png);
@@ -62,7 +62,7 @@ TEST_F(SaveImageFileTest, PngIsWhatThePngWriterMakesAndReplacesTheOldFile) {
     EXPECT_EQ(EntryCount(), 1u);
 }
 
-TEST_F(SaveImageFileTest, BmpIsWhatTheBmpWriterMakes) {
+TEST_F(SaveFileTest, BmpIsWhatTheBmpWriterMakes) {
     const fs::path path = dir_ / "a.BMP";
     Save(path, ImageFormat::Bmp);
     MemorySink expected;
@@ -71,14 +71,14 @@ TEST_F(SaveImageFileTest, BmpIsWhatTheBmpWriterMakes) {
     EXPECT_EQ(EntryCount(), 1u);
 }
 
-TEST_F(SaveImageFileTest, ASizeBelowOneWritesNothing) {
+TEST_F(SaveFileTest, ASizeBelowOneWritesNothing) {
     const fs::path path = dir_ / "none.png";
     EXPECT_THROW(WritePngFile(FromUtf8(path.string()), *bitmap_, 0, kHeight),
                  std::invalid_argument);
     EXPECT_EQ(EntryCount(), 0u);
 }
 
-TEST_F(SaveImageFileTest, AnEmptyBitmapWritesNothing) {
+TEST_F(SaveFileTest, AnEmptyBitmapWritesNothing) {
     const fs::path path = dir_ / "a.PNG";
     PutOldFile(path);
     const TBitmap empty;
@@ -89,7 +89,7 @@ TEST_F(SaveImageFileTest, AnEmptyBitmapWritesNothing) {
     EXPECT_EQ(EntryCount(), 1u);
 }
 
-class SaveFailure : public SaveImageFileTest,
+class SaveFailure : public SaveFileTest,
                     public ::testing::WithParamInterface<testing::UnwritablePath> {};
 
 TEST_P(SaveFailure, RaisesAndLeavesTheFolderAsItWas) {
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, SaveFailure,
                              {"MissingFolder", "FolderAtThePath", "PathThroughAFile"})),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(SaveImageFileTest, AFullDeviceRaises) {
+TEST_F(SaveFileTest, AFullDeviceRaises) {
     if (!fs::exists("/dev/full")) {
         GTEST_SKIP() << "no /dev/full here";
     }
@@ -121,7 +121,7 @@ TEST_F(SaveImageFileTest, AFullDeviceRaises) {
     }
 }
 
-TEST_F(SaveImageFileTest, ADiskFillingUpHalfwayKeepsTheOldFileAndRemovesThePartOne) {
+TEST_F(SaveFileTest, ADiskFillingUpHalfwayKeepsTheOldFileAndRemovesThePartOne) {
     const fs::path path = dir_ / "a.BMP";
     PutOldFile(path);
     testing::FillTheDiskAfter(60);  // both writers make more of this image
@@ -132,7 +132,7 @@ TEST_F(SaveImageFileTest, ADiskFillingUpHalfwayKeepsTheOldFileAndRemovesThePartO
     }
 }
 
-TEST_F(SaveImageFileTest, ADeviceAtThePathIsWrittenInPlace) {
+TEST_F(SaveFileTest, ADeviceAtThePathIsWrittenInPlace) {
     Save("/dev/null", ImageFormat::Png);
     EXPECT_TRUE(fs::exists("/dev/null"));
     EXPECT_FALSE(fs::is_regular_file("/dev/null"));
