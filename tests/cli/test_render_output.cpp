@@ -36,6 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing::EntriesIn;
 
 const std::vector<std::string> kSmallPng = {"-q", "--width", "8", "--height", "8"};
 constexpr const char* kOld = "the picture that was here before";
@@ -56,11 +57,6 @@ struct stat StatOf(const fs::path& path) {
 
 mode_t ModeOf(const fs::path& path) {
     return StatOf(path).st_mode & 07777;
-}
-
-std::size_t EntriesIn(const fs::path& folder) {
-    return static_cast<std::size_t>(
-        std::distance(fs::directory_iterator(folder), fs::directory_iterator{}));
 }
 
 // A file with the old content, `mode` and, unless told otherwise, the ordinary user as

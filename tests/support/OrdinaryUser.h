@@ -16,6 +16,8 @@
 #include <system_error>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
+
 namespace nyanso::testing {
 
 constexpr uid_t kOrdinaryUid = 65534;
@@ -80,10 +82,7 @@ class OrdinaryUserFolder {
     bool usable() const { return why_.empty(); }
     const std::string& why() const { return why_; }
     const std::filesystem::path& path() const { return path_; }
-    std::size_t EntryCount() const {
-        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(path_),
-                                                      std::filesystem::directory_iterator{}));
-    }
+    std::size_t EntryCount() const { return EntriesIn(path_); }
 
   private:
     std::filesystem::path path_;

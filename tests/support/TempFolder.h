@@ -15,6 +15,12 @@
 
 namespace nyanso::testing {
 
+// How many entries `folder` holds: a failed write must leave nothing behind.
+inline std::size_t EntriesIn(const std::filesystem::path& folder) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder),
+                                                  std::filesystem::directory_iterator{}));
+}
+
 class TempFolder {
   public:
     // The folder's name starts with `prefix`; mkdtemp makes it unique.
@@ -35,11 +41,7 @@ class TempFolder {
 
     const std::filesystem::path& path() const { return path_; }
 
-    // How many entries the folder holds: a failed write must leave nothing behind.
-    std::size_t EntryCount() const {
-        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(path_),
-                                                      std::filesystem::directory_iterator{}));
-    }
+    std::size_t EntryCount() const { return EntriesIn(path_); }
 
   private:
     std::filesystem::path path_;
