@@ -33,9 +33,7 @@ trap cleanup EXIT
 
 fail() {
     echo "FAILED: $*" >&2
-    for log in "$work"/*.log; do
-        [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; } >&2
-    done
+    show_logs "$work"
     exit 1
 }
 

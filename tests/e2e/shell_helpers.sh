@@ -19,3 +19,12 @@ stop_pid() {
         wait "$pid" 2>/dev/null || true
     fi
 }
+
+# Prints every non-empty *.log file of folder $1 on standard error, each under its name.
+show_logs() {
+    local log
+    for log in "$1"/*.log; do
+        [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; } >&2
+    done
+    return 0
+}

@@ -37,9 +37,7 @@ trap cleanup EXIT
 
 fail() {
     echo "session: $*" >&2
-    for log in "$session"/*.log; do
-        [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; } >&2
-    done
+    show_logs "$session"
     exit 1
 }
 
